@@ -1,0 +1,39 @@
+// suVector: a fixed-length array whose element access refuses any index
+// outside it by throwing, instead of reaching past the storage.
+//
+// The refusal is a bare double, 12.5, the same for every index and every
+// vector. It is deliberately not an exception class: callers tell it apart by
+// type alone, and handlers for int or text let it pass.
+#pragma once
+
+template <typename T>
+class suVector {
+public:
+    // Makes `length` elements, all zero. A negative length, or one whose
+    // storage can't be had, throws std::bad_alloc (or a type derived from it)
+    // and no vector exists.
+    explicit suVector(int length) : count(length), elements(new T[length]()) {}
+
+    ~suVector() { delete[] elements; }
+
+    // Each vector owns its array alone; copies would share it or free it twice.
+    suVector(const suVector&) = delete;
+    suVector& operator=(const suVector&) = delete;
+
+    // The element at `index` when 0 <= index < count; otherwise throws the
+    // double 12.5 and reads or writes nothing.
+    T& operator[](int index) { return *checked(index); }
+    const T& operator[](int index) const { return *checked(index); }
+
+private:
+    // The one bounds check, shared by both accessors.
+    T* checked(int index) const {
+        if (index < 0 || index >= count) {
+            throw 12.5;
+        }
+        return elements + index;
+    }
+
+    int count;
+    T* elements;
+};

@@ -1,0 +1,27 @@
+// Writes past the end of a checked vector and reports what its handlers see.
+#include <cstdlib>   // std::system
+#include <iostream>
+
+#include "suVector.h"
+
+int main() {
+    // Made outside the guarded block: if it can't be made, nothing here can
+    // help, and the run time ends the program.
+    suVector<float> values(15);
+
+    try {
+        values[17] = 19.5F;
+    } catch (const char* text) {
+        std::cout << text << std::endl;
+    } catch (int number) {
+        std::cout << number;
+    } catch (...) {
+        std::cout << "An unknown exception occured" << std::endl;
+    }
+
+    // Windows' interpreter waits for a key here; a POSIX shell has no such
+    // command, says so on standard error, and returns at once. Either way the
+    // outcome doesn't change the run, so it isn't looked at.
+    [[maybe_unused]] const int ignored = std::system("PAUSE");  // NOLINT(cert-env33-c): the fixed pause is the point
+    return 1;
+}
