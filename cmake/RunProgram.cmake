@@ -1,85 +1,129 @@
 # Runs the program once, as a user would, and checks its standard output and
 # exit status byte for byte. Patterns would hide a stray byte or a wrong status.
 #
-#   cmake -DPROGRAM=exe [-DEMULATOR=launcher] -DCASE=name -DLINE_END=LF|CRLF
-#         -DWORK_DIR=dir -P RunProgram.cmake
+#   cmake -DHOST=Linux|Windows -P RunProgram.cmake -- CASE WORK_DIR COMMAND...
+#
+# COMMAND is the program, after its emulator if it has one. HOST sets the line
+# end (CRLF on Windows) and what the pause shows: a POSIX shell has no PAUSE
+# and writes nothing to standard output; Windows' interpreter writes its
+# prompt, and the one key in standard input ends its wait.
 #
 # Cases:
 #   plain           no arguments
-#   arguments       arguments that must be ignored
+#   arguments       arguments, which must be ignored
 #   pause-stand-in  a PAUSE first on PATH that prints a marker and fails:
-#                   the report must come before the marker (it was flushed
-#                   before the pause began) and the status must stay 1
+#                   the report comes before the marker (it was flushed before
+#                   the pause began), the status stays 1, stderr stays empty
 #   no-pause        PATH holds no PAUSE at all
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var PROGRAM CASE LINE_END WORK_DIR)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "RunProgram.cmake needs -D${var}=...")
+set(argv "")
+set(seen_separator FALSE)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+    if(seen_separator)
+        list(APPEND argv "${CMAKE_ARGV${i}}")
+    elseif(CMAKE_ARGV${i} STREQUAL "--")
+        set(seen_separator TRUE)
     endif()
 endforeach()
+list(POP_FRONT argv case work_dir)
+if(NOT DEFINED HOST OR NOT argv)
+    message(FATAL_ERROR "usage: cmake -DHOST=... -P RunProgram.cmake -- CASE WORK_DIR COMMAND...")
+endif()
 
-if(LINE_END STREQUAL "CRLF")
+if(HOST STREQUAL "Windows")
     set(eol "\r\n")
+    set(pause_prompt "Press any key to continue")
 else()
     set(eol "\n")
+    set(pause_prompt "")
 endif()
 set(report "An unknown exception occured${eol}")
 
-file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${WORK_DIR}")
-# One key for a pause that waits for it.
-file(WRITE "${WORK_DIR}/key" "\n")
+file(REMOVE_RECURSE "${work_dir}")
+file(MAKE_DIRECTORY "${work_dir}")
+file(WRITE "${work_dir}/key" "\n")
 
-set(arguments "")
 set(expected_output "${report}")
-set(expected_errors "")
 set(check_errors FALSE)
-
-if(CASE STREQUAL "plain")
-elseif(CASE STREQUAL "arguments")
-    set(arguments one "two words" --help -1 17)
-elseif(CASE STREQUAL "pause-stand-in")
-    file(WRITE "${WORK_DIR}/bin/PAUSE" "#!/bin/sh\nprintf 'pause ran\\n'\nexit 3\n")
-    file(CHMOD "${WORK_DIR}/bin/PAUSE" PERMISSIONS OWNER_READ OWNER_EXECUTE)
-    set(ENV{PATH} "${WORK_DIR}/bin:$ENV{PATH}")
-    set(expected_output "${report}pause ran\n")
+if(case STREQUAL "plain")
+elseif(case STREQUAL "arguments")
+    list(APPEND argv one "two words" --help -1 17)
+elseif(case STREQUAL "pause-stand-in")
+    file(WRITE "${work_dir}/bin/PAUSE" "#!/bin/sh\nprintf 'pause ran\\n'\nexit 3\n")
+    file(CHMOD "${work_dir}/bin/PAUSE" PERMISSIONS OWNER_READ OWNER_EXECUTE)
+    set(ENV{PATH} "${work_dir}/bin:$ENV{PATH}")
+    string(APPEND expected_output "pause ran\n")
     set(check_errors TRUE)
-elseif(CASE STREQUAL "no-pause")
-    file(MAKE_DIRECTORY "${WORK_DIR}/empty")
-    set(ENV{PATH} "${WORK_DIR}/empty")
+elseif(case STREQUAL "no-pause")
+    file(MAKE_DIRECTORY "${work_dir}/empty")
+    set(ENV{PATH} "${work_dir}/empty")
 else()
-    message(FATAL_ERROR "unknown case '${CASE}'")
+    message(FATAL_ERROR "unknown case '${case}'")
 endif()
 
+# Bytes, as hex: CMake's text reading drops the \r of a CRLF.
 execute_process(
-    COMMAND ${EMULATOR} "${PROGRAM}" ${arguments}
-    INPUT_FILE "${WORK_DIR}/key"
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE errors
-    RESULT_VARIABLE status)
+    COMMAND ${argv}
+    INPUT_FILE "${work_dir}/key"
+    OUTPUT_FILE "${work_dir}/out"
+    ERROR_FILE "${work_dir}/err"
+    RESULT_VARIABLE status
+    TIMEOUT 120)
+file(READ "${work_dir}/out" output HEX)
+file(READ "${work_dir}/err" errors HEX)
+string(HEX "${expected_output}" expected)
 
-# Shows control characters, so a missing or doubled line end is visible.
-function(visible text out)
-    string(REPLACE "\r" "\\r" text "${text}")
-    string(REPLACE "\n" "\\n" text "${text}")
+# Hex back to text, with line ends shown, so a missing or doubled one is seen.
+function(visible hex out)
+    set(text "")
+    string(LENGTH "${hex}" length)
+    set(i 0)
+    while(i LESS length)
+        string(SUBSTRING "${hex}" ${i} 2 byte)
+        if(byte STREQUAL "0d")
+            string(APPEND text "\\r")
+        elseif(byte STREQUAL "0a")
+            string(APPEND text "\\n")
+        else()
+            math(EXPR code "0x${byte}")
+            string(ASCII ${code} char)
+            string(APPEND text "${char}")
+        endif()
+        math(EXPR i "${i} + 2")
+    endwhile()
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
+
+# The program's own bytes come first; what the interpreter's pause printed
+# follows, and is checked for its start only, since its wording is the
+# interpreter's.
+string(LENGTH "${expected}" own_length)
+string(SUBSTRING "${output}" 0 ${own_length} own)
+string(SUBSTRING "${output}" ${own_length} -1 pause_hex)
+visible("${pause_hex}" pause_output)
 
 set(failures "")
 if(NOT status STREQUAL "1")
     string(APPEND failures "exit status: expected 1, got '${status}'\n")
 endif()
-if(NOT output STREQUAL expected_output)
-    visible("${expected_output}" want)
+if(NOT own STREQUAL expected
+        OR (pause_prompt STREQUAL "" AND NOT pause_output STREQUAL "")
+        OR (NOT pause_prompt STREQUAL "" AND NOT pause_output MATCHES "^${pause_prompt}"))
+    visible("${expected}" want)
     visible("${output}" got)
-    string(APPEND failures "standard output:\n  expected '${want}'\n  got      '${got}'\n")
+    string(APPEND failures "standard output:\n  expected '${want}'")
+    if(pause_prompt)
+        string(APPEND failures " then '${pause_prompt}...'")
+    endif()
+    string(APPEND failures "\n  got      '${got}'\n")
 endif()
-if(check_errors AND NOT errors STREQUAL expected_errors)
+if(check_errors AND NOT errors STREQUAL "")
     visible("${errors}" got)
     string(APPEND failures "standard error: expected nothing, got '${got}'\n")
 endif()
 
 if(failures)
-    message(FATAL_ERROR "case ${CASE}:\n${failures}")
+    message(FATAL_ERROR "case ${case}:\n${failures}")
 endif()

@@ -6,13 +6,17 @@
 // type alone, and handlers for int or text let it pass.
 #pragma once
 
+#include <cstddef>  // std::size_t
+#include <limits>
+#include <new>      // std::bad_array_new_length
+
 template <typename T>
 class suVector {
 public:
     // Makes `length` elements, all zero. A negative length, or one whose
     // storage can't be had, throws std::bad_alloc (or a type derived from it)
     // and no vector exists.
-    explicit suVector(int length) : count(length), elements(new T[length]()) {}
+    explicit suVector(int length) : count(length), elements(new T[checkedLength(length)]()) {}
 
     ~suVector() { delete[] elements; }
 
@@ -26,6 +30,17 @@ public:
     const T& operator[](int index) const { return *checked(index); }
 
 private:
+    // new[] would throw for these lengths too, but an optimiser may drop an
+    // allocation that is never read, and the failure with it (Clang 14 -O2
+    // does), leaving a vector that should not exist.
+    static std::size_t checkedLength(int length) {
+        if (length < 0 ||
+            static_cast<std::size_t>(length) > std::numeric_limits<std::size_t>::max() / sizeof(T)) {
+            throw std::bad_array_new_length();
+        }
+        return static_cast<std::size_t>(length);
+    }
+
     // The one bounds check, shared by both accessors.
     T* checked(int index) const {
         if (index < 0 || index >= count) {

@@ -1,0 +1,4 @@
+# 32-bit Linux programs from the 64-bit compilers (Debian: g++-multilib).
+# They run natively, so this is not a cross build.
+set(CMAKE_C_FLAGS_INIT -m32)
+set(CMAKE_CXX_FLAGS_INIT -m32)
