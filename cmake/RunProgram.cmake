@@ -15,6 +15,13 @@
 #                   the report comes before the marker (it was flushed before
 #                   the pause began), the status stays 1, stderr stays empty
 #   no-pause        PATH holds no PAUSE at all
+# and faults around it, POSIX only, each still ending with status 1:
+#   stdout-closed   standard output closed: nothing can be written
+#   stdout-full     standard output on /dev/full: every write fails
+#   stdin-closed    standard input closed
+#   pause-killed    the stand-in PAUSE is killed by a signal
+#   empty-environment  no variables at all, so no PATH to find PAUSE on
+#   many-arguments  thousands of arguments
 cmake_minimum_required(VERSION 3.25)
 
 set(argv "")
@@ -45,20 +52,42 @@ file(REMOVE_RECURSE "${work_dir}")
 file(MAKE_DIRECTORY "${work_dir}")
 file(WRITE "${work_dir}/key" "\n")
 
+# A PAUSE first on PATH, in place of the missing one.
+function(stand_in_pause script)
+    file(WRITE "${work_dir}/bin/PAUSE" "#!/bin/sh\n${script}\n")
+    file(CHMOD "${work_dir}/bin/PAUSE" PERMISSIONS OWNER_READ OWNER_EXECUTE)
+    set(ENV{PATH} "${work_dir}/bin:$ENV{PATH}")
+endfunction()
+
 set(expected_output "${report}")
 set(check_errors FALSE)
 if(case STREQUAL "plain")
 elseif(case STREQUAL "arguments")
     list(APPEND argv one "two words" --help -1 17)
 elseif(case STREQUAL "pause-stand-in")
-    file(WRITE "${work_dir}/bin/PAUSE" "#!/bin/sh\nprintf 'pause ran\\n'\nexit 3\n")
-    file(CHMOD "${work_dir}/bin/PAUSE" PERMISSIONS OWNER_READ OWNER_EXECUTE)
-    set(ENV{PATH} "${work_dir}/bin:$ENV{PATH}")
+    stand_in_pause("printf 'pause ran\\n'\nexit 3")
     string(APPEND expected_output "pause ran\n")
     set(check_errors TRUE)
 elseif(case STREQUAL "no-pause")
     file(MAKE_DIRECTORY "${work_dir}/empty")
     set(ENV{PATH} "${work_dir}/empty")
+elseif(case STREQUAL "stdout-closed")
+    list(PREPEND argv sh -c [[exec "$@" >&-]] sh)
+    set(expected_output "")
+elseif(case STREQUAL "stdout-full")
+    list(PREPEND argv sh -c [[exec "$@" >/dev/full]] sh)
+    set(expected_output "")
+elseif(case STREQUAL "stdin-closed")
+    list(PREPEND argv sh -c [[exec "$@" <&-]] sh)
+elseif(case STREQUAL "pause-killed")
+    stand_in_pause("printf 'pause ran\\n'\nkill -KILL $$")
+    string(APPEND expected_output "pause ran\n")
+elseif(case STREQUAL "empty-environment")
+    list(PREPEND argv env -i)
+elseif(case STREQUAL "many-arguments")
+    foreach(i RANGE 1 5000)
+        list(APPEND argv "argument-${i}")
+    endforeach()
 else()
     message(FATAL_ERROR "unknown case '${case}'")
 endif()

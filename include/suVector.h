@@ -8,7 +8,7 @@
 
 #include <cstddef>  // std::size_t
 #include <limits>
-#include <new>      // std::bad_array_new_length
+#include <new>  // std::bad_array_new_length
 
 template <typename T>
 class suVector {
@@ -23,6 +23,8 @@ public:
     // Each vector owns its array alone; copies would share it or free it twice.
     suVector(const suVector&) = delete;
     suVector& operator=(const suVector&) = delete;
+    suVector(suVector&&) = delete;
+    suVector& operator=(suVector&&) = delete;
 
     // The element at `index` when 0 <= index < count; otherwise throws the
     // double 12.5 and reads or writes nothing.
@@ -34,15 +36,15 @@ private:
     // allocation that is never read, and the failure with it (Clang 14 -O2
     // does), leaving a vector that should not exist.
     static std::size_t checkedLength(int length) {
-        if (length < 0 ||
-            static_cast<std::size_t>(length) > std::numeric_limits<std::size_t>::max() / sizeof(T)) {
+        constexpr std::size_t most = std::numeric_limits<std::size_t>::max() / sizeof(T);
+        if (length < 0 || static_cast<std::size_t>(length) > most) {
             throw std::bad_array_new_length();
         }
         return static_cast<std::size_t>(length);
     }
 
     // The one bounds check, shared by both accessors.
-    T* checked(int index) const {
+    [[nodiscard]] T* checked(int index) const {
         if (index < 0 || index >= count) {
             throw 12.5;
         }

@@ -1,10 +1,11 @@
 // Writes past the end of a checked vector and reports what its handlers see.
-#include <cstdlib>   // std::system
+#include <cstdlib>  // std::system
 #include <iostream>
 
 #include "suVector.h"
 
-int main() {
+// A vector that can't be made ends the program, as any unhandled exception does.
+int main() {  // NOLINT(bugprone-exception-escape)
     // Made outside the guarded block: if it can't be made, nothing here can
     // help, and the run time ends the program.
     suVector<float> values(15);
@@ -21,7 +22,9 @@ int main() {
 
     // Windows' interpreter waits for a key here; a POSIX shell has no such
     // command, says so on standard error, and returns at once. Either way the
-    // outcome doesn't change the run, so it isn't looked at.
-    [[maybe_unused]] const int ignored = std::system("PAUSE");  // NOLINT(cert-env33-c): the fixed pause is the point
+    // outcome doesn't change the run, so it isn't looked at. The command is
+    // fixed text, never input.
+    // NOLINTNEXTLINE(cert-env33-c): running the interpreter is the point
+    [[maybe_unused]] const int ignored = std::system("PAUSE");
     return 1;
 }
