@@ -6,7 +6,8 @@
 // type alone, and handlers for int or text let it pass.
 #pragma once
 
-#include <cstddef>  // std::size_t
+#include <algorithm>  // std::fill_n
+#include <cstddef>    // std::size_t
 #include <limits>
 #include <new>  // std::bad_array_new_length
 
@@ -16,7 +17,11 @@ public:
     // Makes `length` elements, all zero. A negative length, or one whose
     // storage can't be had, throws std::bad_alloc (or a type derived from it)
     // and no vector exists.
-    explicit suVector(int length) : count(length), elements(new T[checkedLength(length)]()) {}
+    explicit suVector(int length) : count(length), elements(new T[checkedLength(length)]) {
+        // Zeroed apart from new[]: as new T[n](), GCC 12 -O2 sometimes keeps
+        // a store-per-element loop, several times slower than memset.
+        std::fill_n(elements, count, T());
+    }
 
     ~suVector() { delete[] elements; }
 
@@ -43,9 +48,12 @@ private:
         return static_cast<std::size_t>(length);
     }
 
-    // The one bounds check, shared by both accessors.
+    // The one bounds check, shared by both accessors. A single unsigned
+    // comparison covers both ends, since a negative index converts to more
+    // than any count (and count is never negative): one compare-and-branch
+    // for any index, where two signed ones would cost a second branch.
     [[nodiscard]] T* checked(int index) const {
-        if (index < 0 || index >= count) {
+        if (static_cast<unsigned>(index) >= static_cast<unsigned>(count)) {
             throw 12.5;
         }
         return elements + index;

@@ -2,3 +2,5 @@
 # They run natively, so this is not a cross build.
 set(CMAKE_C_FLAGS_INIT -m32)
 set(CMAKE_CXX_FLAGS_INIT -m32)
+# Where Debian keeps the i386 libraries (libbenchmark-dev:i386, say).
+set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)

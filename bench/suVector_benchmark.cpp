@@ -1,0 +1,118 @@
+// The checked vector against raw indexing and std::vector::at, side by side.
+// Each body is a template over how an element is reached, so the rows of one
+// benchmark differ in that alone.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <random>
+#include <vector>
+
+#include "suVector.h"
+
+namespace {
+
+// The three ways to make a vector of n zeros and reach its element i.
+struct Checked {
+    using Vector = suVector<float>;
+    static Vector make(int n) { return Vector(n); }
+    // cppcheck-suppress constParameter ; a const vector gives const elements
+    static float& at(Vector& v, int i) { return v[i]; }
+};
+
+struct Raw {
+    using Vector = std::vector<float>;
+    static Vector make(int n) { return Vector(static_cast<std::size_t>(n)); }
+    static float& at(Vector& v, int i) { return v[static_cast<std::size_t>(i)]; }
+};
+
+struct At {
+    using Vector = std::vector<float>;
+    static Vector make(int n) { return Vector(static_cast<std::size_t>(n)); }
+    static float& at(Vector& v, int i) { return v.at(static_cast<std::size_t>(i)); }
+};
+
+int length(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+// Hides what the vector holds from the optimiser, so that no row has its
+// bounds proven at compile time and every check really runs.
+template <typename Vector>
+void hide(Vector& v) {
+    benchmark::DoNotOptimize(&v);
+}
+
+template <typename Access>
+void WriteInOrder(benchmark::State& state) {
+    const int n = length(state);
+    auto v = Access::make(n);
+    hide(v);
+    float value = 19.5F;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);  // a new value every pass, as far as the optimiser knows
+        for (int i = 0; i < n; ++i) {
+            Access::at(v, i) = value;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+template <typename Access>
+void ReadAtRandom(benchmark::State& state) {
+    const int n = length(state);
+    auto v = Access::make(n);
+    hide(v);
+    std::vector<int> indices(static_cast<std::size_t>(n));
+    // A fixed seed, so that every row reads the same indices.
+    std::mt19937 random(1);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
+    std::uniform_int_distribution<int> anywhere(0, n - 1);
+    std::generate(indices.begin(), indices.end(), [&] { return anywhere(random); });
+    for (auto _ : state) {
+        float sum = 0;
+        for (const int index : indices) {
+            sum += Access::at(v, index);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+template <typename Access>
+void RejectAndCatch(benchmark::State& state) {
+    auto v = Access::make(15);
+    hide(v);
+    int past = 17;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(past);
+        try {
+            Access::at(v, past) = 19.5F;
+        } catch (...) {
+            benchmark::DoNotOptimize(past);
+        }
+    }
+}
+
+template <typename Access>
+void Make(benchmark::State& state) {
+    const int n = length(state);
+    for (auto _ : state) {
+        auto v = Access::make(n);
+        benchmark::DoNotOptimize(&v);
+        benchmark::ClobberMemory();
+    }
+}
+
+}  // namespace
+
+BENCHMARK_TEMPLATE(WriteInOrder, Checked)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(WriteInOrder, Raw)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(WriteInOrder, At)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(ReadAtRandom, Checked)->Arg(4096);
+BENCHMARK_TEMPLATE(ReadAtRandom, Raw)->Arg(4096);
+BENCHMARK_TEMPLATE(ReadAtRandom, At)->Arg(4096);
+BENCHMARK_TEMPLATE(RejectAndCatch, Checked);
+BENCHMARK_TEMPLATE(RejectAndCatch, At);
+BENCHMARK_TEMPLATE(Make, Checked)->Arg(15)->Arg(1 << 20);
+BENCHMARK_TEMPLATE(Make, Raw)->Arg(15)->Arg(1 << 20);
+
+BENCHMARK_MAIN();
