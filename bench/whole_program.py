@@ -13,18 +13,25 @@ import sys
 import tempfile
 
 
-def wall_medians(programs, runs):
-    with tempfile.NamedTemporaryFile(suffix=".json") as report:
-        # Both programs end with status 1 by design; hyperfine warns of it.
-        done = subprocess.run(
-            ["hyperfine", "--shell=none", "--ignore-failure", "--style=none",
-             f"--warmup={max(runs // 10, 1)}", f"--runs={runs}",
-             f"--export-json={report.name}", *programs],
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        if done.returncode != 0:
-            sys.exit(done.stderr)
-        results = json.load(open(report.name))["results"]
-    return [r["median"] for r in results]
+def wall_medians(programs, runs, rounds=20):
+    """Median wall time of each program, over rounds that take turns and
+    swap which goes first, so that a change in the machine's load falls on
+    both alike."""
+    times = {program: [] for program in programs}
+    for round_number in range(rounds):
+        order = programs if round_number % 2 == 0 else programs[::-1]
+        with tempfile.NamedTemporaryFile(suffix=".json") as report:
+            # Both programs end with status 1 by design; hyperfine warns of it.
+            done = subprocess.run(
+                ["hyperfine", "--shell=none", "--ignore-failure", "--style=none",
+                 "--warmup=5", f"--runs={max(runs // rounds, 2)}",
+                 f"--export-json={report.name}", *order],
+                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+            if done.returncode != 0:
+                sys.exit(done.stderr)
+            for program, result in zip(order, json.load(open(report.name))["results"]):
+                times[program].extend(result["times"])
+    return [statistics.median(times[program]) for program in programs]
 
 
 def peak_kib(program, runs):
@@ -41,7 +48,7 @@ def main():
     if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
     program, baseline = sys.argv[1:3]
-    runs = int(sys.argv[3]) if len(sys.argv) == 4 else 500
+    runs = int(sys.argv[3]) if len(sys.argv) == 4 else 2000
     program_wall, baseline_wall = wall_medians([program, baseline], runs)
     program_peak = peak_kib(program, min(runs, 50))
     baseline_peak = peak_kib(baseline, min(runs, 50))
