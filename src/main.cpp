@@ -4,8 +4,7 @@
 
 #include "suVector.h"
 
-// A vector that can't be made ends the program, as any unhandled exception does.
-int main() {  // NOLINT(bugprone-exception-escape)
+int main() {  // NOLINT(bugprone-exception-escape): on purpose, see below
     // Made outside the guarded block: if it can't be made, nothing here can
     // help, and the run time ends the program.
     suVector<float> values(15);
