@@ -10,18 +10,21 @@
 #include <cstddef>    // std::size_t
 #include <limits>
 #include <new>  // std::bad_array_new_length
+#include <type_traits>
 
 template <typename T>
 class suVector {
+    static_assert(std::is_default_constructible_v<T>,
+                  "suVector<T> needs a default-constructible T: every element starts as T()");
+
 public:
-    // Makes `length` elements, all zero. A negative length, or one whose
-    // storage can't be had, throws std::bad_alloc (or a type derived from it)
-    // and no vector exists.
-    explicit suVector(int length) : count(length), elements(new T[checkedLength(length)]) {
-        // Zeroed apart from new[]: as new T[n](), GCC 12 -O2 sometimes keeps
-        // a store-per-element loop, several times slower than memset.
-        std::fill_n(elements, count, T());
-    }
+    // Makes `length` elements, each value-initialised: zero for numbers and
+    // pointers, T() for classes. A negative length, or one whose storage
+    // can't be had, throws std::bad_alloc (or a type derived from it) and no
+    // vector exists. If an element's constructor throws, the elements already
+    // made are destroyed, the storage is freed, and the exception goes on
+    // unchanged.
+    explicit suVector(int length) : count(length), elements(allocateZeroed(length)) {}
 
     ~suVector() { delete[] elements; }
 
@@ -46,6 +49,21 @@ private:
             throw std::bad_array_new_length();
         }
         return static_cast<std::size_t>(length);
+    }
+
+    static T* allocateZeroed(int length) {
+        const std::size_t n = checkedLength(length);
+        if constexpr (std::is_scalar_v<T>) {
+            // GCC 12 -O2 keeps new T[n]() as a store per element when it sits
+            // in a loop, several times slower than the memset it makes of a
+            // fill. The zero copied from is one scalar, never a large T.
+            T* const first = new T[n];
+            std::fill_n(first, n, T());
+            return first;
+        } else {
+            // No temporary and no assignment: any default-constructible T.
+            return new T[n]();
+        }
     }
 
     // The one bounds check, shared by both accessors. A single unsigned

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <memory>
 #include <new>
+#include <string>
 #include <type_traits>
 
 namespace {
@@ -28,19 +33,31 @@ testing::AssertionResult RejectsWith12_5(Access access) {
     return testing::AssertionFailure() << "threw nothing";
 }
 
-// Leaves a freed block of the vector's size full of non-zero bytes, so that a
-// vector which skipped zeroing would likely be handed that block and show it.
-void DirtyTheHeap() {
-    auto* junk = new float[kCount];
-    volatile float* writes = junk;  // volatile: the stores must happen
-    for (int i = 0; i < kCount; ++i) {
-        writes[i] = -1.0F;
+// Leaves freed blocks of the size that `length` T take, full of non-zero
+// bytes, so that a vector which skipped zeroing would likely be handed one of
+// them and show it. Two sizes: with and without the count that new[] may keep
+// in front of the elements.
+template <typename T>
+void DirtyTheHeapFor(int length) {
+    constexpr auto alignment = std::align_val_t{alignof(T)};
+    constexpr bool overAligned = alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    const std::size_t bytes = sizeof(T) * static_cast<std::size_t>(length);
+    for (const std::size_t size : {bytes + sizeof(std::size_t), bytes}) {
+        void* junk = overAligned ? ::operator new[](size, alignment) : ::operator new[](size);
+        volatile auto* writes = static_cast<unsigned char*>(junk);  // the stores must happen
+        for (std::size_t i = 0; i < size; ++i) {
+            writes[i] = 0xA5;
+        }
+        if (overAligned) {
+            ::operator delete[](junk, alignment);
+        } else {
+            ::operator delete[](junk);
+        }
     }
-    delete[] junk;
 }
 
 TEST(SuVectorConstruction, AllElementsStartAtZero) {
-    DirtyTheHeap();
+    DirtyTheHeapFor<float>(kCount);
     suVector<float> v(kCount);
     for (int i = 0; i < kCount; ++i) {
         EXPECT_EQ(0.0F, v[i]) << "index " << i;
@@ -61,6 +78,187 @@ TEST(SuVectorConstruction, CannotBeCopied) {
     // Two vectors must never own one array.
     static_assert(!std::is_copy_constructible_v<suVector<float>>);
     static_assert(!std::is_copy_assignable_v<suVector<float>>);
+}
+
+// Element types unlike float: too large for the stack, over-aligned, owning,
+// move-only, neither copyable nor movable, and with a constructor of its own.
+// For each, Element<T> tells "zero" (or empty), stores a value and knows it.
+template <typename T>
+struct Element;
+
+template <typename T>
+struct Number {
+    static bool isZero(const T& e) { return e == 0; }
+    static void store(T& e) { e = 7; }
+    static bool isStored(const T& e) { return e == 7; }
+};
+template <>
+struct Element<int> : Number<int> {
+    static constexpr const char* name = "int";
+};
+template <>
+struct Element<double> : Number<double> {
+    static constexpr const char* name = "double";
+};
+template <>
+struct Element<long double> : Number<long double> {
+    static constexpr const char* name = "long_double";
+};
+
+struct Frame {  // 16 MiB: larger than a thread's default stack
+    static constexpr std::size_t kPixels = 4U << 20U;
+    float px[kPixels];
+};
+template <>
+struct Element<Frame> {
+    static constexpr const char* name = "Frame";
+    static bool isZero(const Frame& e) {
+        return std::all_of(std::begin(e.px), std::end(e.px), [](float p) { return p == 0.0F; });
+    }
+    static void store(Frame& e) {
+        e.px[0] = 1.0F;
+        e.px[Frame::kPixels - 1] = 2.0F;
+    }
+    static bool isStored(const Frame& e) {
+        return e.px[0] == 1.0F && e.px[Frame::kPixels - 1] == 2.0F;
+    }
+};
+
+struct alignas(64) CacheLine {
+    int value;
+};
+template <>
+struct Element<CacheLine> {
+    static constexpr const char* name = "CacheLine";
+    static bool isZero(const CacheLine& e) { return e.value == 0; }
+    static void store(CacheLine& e) { e.value = 7; }
+    static bool isStored(const CacheLine& e) { return e.value == 7; }
+};
+
+template <>
+struct Element<std::string> {
+    static constexpr const char* name = "string";
+    // Past any in-place buffer. Braces would make two characters.
+    // NOLINTNEXTLINE(modernize-return-braced-init-list)
+    static std::string stored() { return std::string(100, 'x'); }
+    static bool isZero(const std::string& e) { return e.empty(); }
+    static void store(std::string& e) { e = stored(); }
+    static bool isStored(const std::string& e) { return e == stored(); }
+};
+
+template <>
+struct Element<std::unique_ptr<int>> {
+    static constexpr const char* name = "unique_ptr";
+    static bool isZero(const std::unique_ptr<int>& e) { return e == nullptr; }
+    static void store(std::unique_ptr<int>& e) { e = std::make_unique<int>(7); }
+    static bool isStored(const std::unique_ptr<int>& e) { return e != nullptr && *e == 7; }
+};
+
+template <>
+struct Element<std::atomic<int>> {
+    static constexpr const char* name = "atomic";
+    static bool isZero(const std::atomic<int>& e) { return e.load() == 0; }
+    static void store(std::atomic<int>& e) { e.store(7); }
+    static bool isStored(const std::atomic<int>& e) { return e.load() == 7; }
+};
+
+// What Counted's constructor throws on its chosen call.
+struct Refusal {
+    int call;
+};
+
+// Counts the objects alive, and throws on one chosen construction.
+struct Counted {
+    static inline int alive = 0;
+    static inline int constructions = 0;
+    static inline int throwOnConstruction = 0;  // 0: never
+
+    Counted() {
+        if (++constructions == throwOnConstruction) {
+            throw Refusal{constructions};
+        }
+        ++alive;
+    }
+    ~Counted() { --alive; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+    Counted(Counted&&) = delete;
+    Counted& operator=(Counted&&) = delete;
+
+    int value = 0;
+};
+template <>
+struct Element<Counted> {
+    static constexpr const char* name = "Counted";
+    static bool isZero(const Counted& e) { return e.value == 0; }
+    static void store(Counted& e) { e.value = 7; }
+    static bool isStored(const Counted& e) { return e.value == 7; }
+};
+
+template <typename T>
+class SuVectorElements : public testing::Test {};
+
+using ElementTypes = testing::Types<int, double, long double, Frame, CacheLine, std::string,
+                                    std::unique_ptr<int>, std::atomic<int>, Counted>;
+struct ElementName {
+    template <typename T>
+    static std::string GetName(int /*unused*/) {
+        return Element<T>::name;
+    }
+};
+TYPED_TEST_SUITE(SuVectorElements, ElementTypes, ElementName);
+
+TYPED_TEST(SuVectorElements, StartAtZeroHoldAValueAndRefuseOutside) {
+    using T = TypeParam;
+    using E = Element<T>;
+    constexpr int length = 4;
+    constexpr int stored = 2;
+    DirtyTheHeapFor<T>(length);
+    suVector<T> v(length);
+    for (int i = 0; i < length; ++i) {
+        EXPECT_TRUE(E::isZero(v[i])) << "index " << i;
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): alignment is of the number
+        EXPECT_EQ(0U, reinterpret_cast<std::uintptr_t>(&v[i]) % alignof(T)) << "index " << i;
+    }
+
+    E::store(v[stored]);
+    EXPECT_TRUE(RejectsWith12_5([&] { E::store(v[length]); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { E::store(v[-1]); }));
+    for (int i = 0; i < length; ++i) {
+        EXPECT_TRUE(i == stored ? E::isStored(v[i]) : E::isZero(v[i])) << "index " << i;
+    }
+}
+
+TEST(SuVectorConstruction, ElementsAreMadeOnceAndUnmadeOnceEvenWhenOneThrows) {
+    struct Case {
+        int throwOnConstruction;  // 0: never
+        const char* what;
+    };
+    constexpr Case cases[] = {
+        {0, "none throws"},
+        {1, "the first throws"},
+        {6, "one in the middle throws"},
+        {kCount, "the last throws"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Counted::alive = 0;
+        Counted::constructions = 0;
+        Counted::throwOnConstruction = c.throwOnConstruction;
+        try {
+            const suVector<Counted> v(kCount);
+            EXPECT_EQ(0, c.throwOnConstruction) << "made although an element refused";
+            EXPECT_EQ(kCount, Counted::alive);
+        } catch (const Refusal& refusal) {
+            // Unchanged on its way out, and nothing made before it outlives it.
+            EXPECT_EQ(c.throwOnConstruction, refusal.call);
+            EXPECT_EQ(0, Counted::alive);
+        }
+        EXPECT_EQ(c.throwOnConstruction == 0 ? kCount : c.throwOnConstruction,
+                  Counted::constructions);
+        EXPECT_EQ(0, Counted::alive);
+    }
+    Counted::throwOnConstruction = 0;
 }
 
 struct IndexCase {

@@ -1,0 +1,12 @@
+// Must not compile: every element starts as T(), so T needs a default
+// constructor. The build test expects the vector's own message for it.
+#include "suVector.h"
+
+struct NeedsAnArgument {
+    explicit NeedsAnArgument(int /*unused*/) {}
+};
+
+int main() {
+    const suVector<NeedsAnArgument> v(1);
+    static_cast<void>(v);
+}
