@@ -1,0 +1,16 @@
+// Built without optimisation, with vectors for the debugger to show.
+#include "suVector.h"
+
+namespace {
+// The debugger stops here, once the vectors are as its test expects.
+void stopHere() {}
+}  // namespace
+
+int main() {
+    suVector<float> values(15);
+    values[3] = 19.5F;
+    const suVector<int> empty(0);
+    static_cast<void>(empty);
+    stopHere();
+    return 0;
+}

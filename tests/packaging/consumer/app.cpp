@@ -1,0 +1,22 @@
+// Uses the vector as a consumer would. The conversion from double and the
+// shadowing name are this project's own choices, which the library's
+// -Wconversion and -Wshadow would refuse: they show those flags stay home.
+#include <suVector.h>
+
+#include <iostream>
+
+int main() {
+    const double measured = 2.5;
+    suVector<float> values(3);
+    values[1] = measured;
+    {
+        const int measured = 3;
+        try {
+            values[measured] = 1;
+        } catch (double refusal) {
+            std::cout << "refused " << refusal << ", kept " << values[1] << '\n';
+            return 0;
+        }
+    }
+    return 1;
+}
