@@ -6,11 +6,11 @@ namespace {
 void stopHere() {}
 }  // namespace
 
-int main() {
+int main() {  // NOLINT(bugprone-exception-escape): a vector not made ends the probe
     suVector<float> values(15);
     values[3] = 19.5F;
     const suVector<int> empty(0);
     static_cast<void>(empty);
     stopHere();
-    return 0;
+    return values[3] == 19.5F ? 0 : 1;
 }

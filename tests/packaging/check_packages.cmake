@@ -3,8 +3,10 @@
 # it, byte for byte, through cmake/RunProgram.cmake.
 #
 #   cmake -DBUILD=dir -DWORK=dir -DHOST=Linux|Windows -DOBJDUMP=objdump
-#         [-DLAUNCHER=a|b|c] -P check_packages.cmake
+#         [-DLAUNCHER=a|b|c] [-DSHARED_RUNTIME=ON] -P check_packages.cmake
 # LAUNCHER is the emulator command, if any, with | between its words.
+# SHARED_RUNTIME: the build links the shared C++ runtime, so the program may
+# need it (the package then depends on it).
 cmake_minimum_required(VERSION 3.25)
 set(run_program ${CMAKE_CURRENT_LIST_DIR}/../../cmake/RunProgram.cmake)
 string(REPLACE "|" ";" launcher "${LAUNCHER}")
@@ -42,7 +44,11 @@ endfunction()
 # A program that was stripped, and loads none of the compiler's libraries.
 function(expect_shippable program)
     run(${OBJDUMP} -h -p ${program})
-    if(out MATCHES "\\.debug_|\\.symtab|DLL Name: lib|NEEDED +libstdc")
+    set(unwanted "\\.debug_|\\.symtab|DLL Name: lib")
+    if(NOT SHARED_RUNTIME)
+        string(APPEND unwanted "|NEEDED +libstdc")
+    endif()
+    if(out MATCHES "${unwanted}")
         message(FATAL_ERROR "${program} keeps debug information or needs a compiler library:\n${out}")
     endif()
 endfunction()
