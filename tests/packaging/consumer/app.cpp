@@ -6,7 +6,7 @@
 #include <iostream>
 
 int main() {
-    const double measured = 2.5;
+    double measured = 2.5;
     suVector<float> values(3);
     values[1] = measured;
     {
