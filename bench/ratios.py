@@ -24,26 +24,32 @@ COMPARISONS = [
 ]
 
 
-def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
+def medians(program, options):
+    """Each row's median time from one run of `program`, with interleaved
+    repetitions; later options override earlier ones."""
     command = [
-        sys.argv[1],
+        program,
         "--benchmark_enable_random_interleaving=true",
         "--benchmark_repetitions=15",
         "--benchmark_report_aggregates_only=true",
         "--benchmark_format=json",
-        *sys.argv[2:],
+        *options,
     ]
     run = json.loads(subprocess.run(command, check=True, capture_output=True, text=True).stdout)
-    medians = {
+    return {
         b["run_name"]: b["real_time"]
         for b in run["benchmarks"]
         if b.get("aggregate_name") == "median"
     }
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    medians_of = medians(sys.argv[1], sys.argv[2:])
     print(f"{'checked vector':30} {'against':26} {'ratio':>6} {'goal':>7}")
     for row, baseline, target in COMPARISONS:
-        ratio = medians[row] / medians[baseline]
+        ratio = medians_of[row] / medians_of[baseline]
         print(f"{row:30} {baseline:26} {ratio:6.3f} {'<= ' + format(target, '.2f'):>7}"
               f"{'' if ratio <= target else '  missed'}")
 

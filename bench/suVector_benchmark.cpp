@@ -57,6 +57,25 @@ void WriteInOrder(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// The same loop with the vector reached through a pointer, as when it is held
+// by a std::unique_ptr: the optimiser no longer knows the object it reaches.
+template <typename Access>
+void WriteInOrderThroughPointer(benchmark::State& state) {
+    const int n = length(state);
+    auto v = Access::make(n);
+    auto* pointer = &v;
+    benchmark::DoNotOptimize(pointer);
+    float value = 19.5F;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        for (int i = 0; i < n; ++i) {
+            Access::at(*pointer, i) = value;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 template <typename Access>
 void ReadAtRandom(benchmark::State& state) {
     const int n = length(state);
@@ -107,6 +126,9 @@ void Make(benchmark::State& state) {
 BENCHMARK_TEMPLATE(WriteInOrder, Checked)->Arg(15)->Arg(4096);
 BENCHMARK_TEMPLATE(WriteInOrder, Raw)->Arg(15)->Arg(4096);
 BENCHMARK_TEMPLATE(WriteInOrder, At)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, Checked)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, Raw)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, At)->Arg(15)->Arg(4096);
 BENCHMARK_TEMPLATE(ReadAtRandom, Checked)->Arg(4096);
 BENCHMARK_TEMPLATE(ReadAtRandom, Raw)->Arg(4096);
 BENCHMARK_TEMPLATE(ReadAtRandom, At)->Arg(4096);
