@@ -12,7 +12,6 @@ and its figures mean nothing. The i386 build is skipped where Debian's
 libbenchmark-dev:i386 is missing.
 """
 import argparse
-import os
 import pathlib
 import statistics
 import subprocess
@@ -46,7 +45,7 @@ COMPARISONS += [
 
 
 def build(name, compiler, optimisation, toolchain, alignment, build_root):
-    folder = build_root / f"{name.replace(' ', '-').replace('-O', 'O')}-a{alignment}"
+    folder = build_root / f"{'-'.join(name.replace('-', '').split())}-a{alignment}"
     flags = f"{optimisation} -DNDEBUG -falign-functions={alignment}"
     configure = ["cmake", "-S", str(SOURCE), "-B", str(folder), "-G", "Ninja",
                  "-DCMAKE_BUILD_TYPE=Release", f"-DCMAKE_CXX_COMPILER={compiler}",
@@ -99,5 +98,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.path.insert(0, os.path.dirname(__file__))
     main()

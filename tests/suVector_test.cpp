@@ -105,6 +105,14 @@ struct Element<long double> : Number<long double> {
     static constexpr const char* name = "long_double";
 };
 
+// For a class whose one datum is an int `value`.
+template <typename T>
+struct ValueField {
+    static bool isZero(const T& e) { return e.value == 0; }
+    static void store(T& e) { e.value = 7; }
+    static bool isStored(const T& e) { return e.value == 7; }
+};
+
 struct Frame {  // 16 MiB: larger than a thread's default stack
     static constexpr std::size_t kPixels = 4U << 20U;
     float px[kPixels];
@@ -128,11 +136,8 @@ struct alignas(64) CacheLine {
     int value;
 };
 template <>
-struct Element<CacheLine> {
+struct Element<CacheLine> : ValueField<CacheLine> {
     static constexpr const char* name = "CacheLine";
-    static bool isZero(const CacheLine& e) { return e.value == 0; }
-    static void store(CacheLine& e) { e.value = 7; }
-    static bool isStored(const CacheLine& e) { return e.value == 7; }
 };
 
 template <>
@@ -188,11 +193,8 @@ struct Counted {
     int value = 0;
 };
 template <>
-struct Element<Counted> {
+struct Element<Counted> : ValueField<Counted> {
     static constexpr const char* name = "Counted";
-    static bool isZero(const Counted& e) { return e.value == 0; }
-    static void store(Counted& e) { e.value = 7; }
-    static bool isStored(const Counted& e) { return e.value == 7; }
 };
 
 template <typename T>
