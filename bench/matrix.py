@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Builds the benchmark for each compiler and optimisation level, each in
-several code alignments, runs every build once and prints, for each row of
+"""Builds the benchmark for each compiler and optimisation level, each with
+its code in several places, runs every build once and prints, for each row of
 the checked vector against its baseline, the median of the per-build ratios
-with their spread. Code layout alone moves a loop's time by up to a third on
-these machines, so a ratio from one build decides nothing.
+with their spread. Where a loop sits in the code can by itself double its
+time on these machines, so a ratio from one build decides nothing.
 
     matrix.py [--smoke] [--build-dir DIR]
 
@@ -20,7 +20,12 @@ import sys
 from ratios import medians
 
 SOURCE = pathlib.Path(__file__).resolve().parent.parent
-ALIGNMENTS = [16, 32, 64]  # -falign-functions: moves every loop with its function
+# Each function starts on a 64-byte boundary and then this many bytes of
+# no-ops in, so that every loop meets each place in the processor's 64-byte
+# fetch windows that its alignment allows; a loop that straddles two windows
+# can take twice as long. Steps of 8 also change how far apart two functions'
+# loops fall, as each is padded to its own alignment.
+SHIFTS = list(range(0, 64, 8))
 CONFIGURATIONS = [
     # (name, compiler, optimisation, toolchain file)
     ("GCC -O2", "g++", "-O2", None),
@@ -44,9 +49,9 @@ COMPARISONS += [
 ]
 
 
-def build(name, compiler, optimisation, toolchain, alignment, build_root):
-    folder = build_root / f"{'-'.join(name.replace('-', '').split())}-a{alignment}"
-    flags = f"{optimisation} -DNDEBUG -falign-functions={alignment}"
+def build(name, compiler, optimisation, toolchain, shift, build_root):
+    folder = build_root / f"{'-'.join(name.replace('-', '').split())}-s{shift}"
+    flags = f"{optimisation} -DNDEBUG -falign-functions=64 -fpatchable-function-entry={shift}"
     configure = ["cmake", "-S", str(SOURCE), "-B", str(folder), "-G", "Ninja",
                  "-DCMAKE_BUILD_TYPE=Release", f"-DCMAKE_CXX_COMPILER={compiler}",
                  f"-DCMAKE_CXX_FLAGS_RELEASE={flags}", f"-DCMAKE_C_FLAGS_RELEASE={flags}",
@@ -65,7 +70,7 @@ def main():
     parser.add_argument("--build-dir", default=str(SOURCE / "build" / "bench-matrix"))
     args = parser.parse_args()
     run_options = (["--benchmark_min_time=0.01", "--benchmark_repetitions=2"] if args.smoke
-                   else ["--benchmark_min_time=0.1", "--benchmark_repetitions=7"])
+                   else ["--benchmark_min_time=0.05", "--benchmark_repetitions=15"])
     build_root = pathlib.Path(args.build_dir)
 
     configurations = list(CONFIGURATIONS)
@@ -75,14 +80,14 @@ def main():
 
     ratios = {}  # (configuration, row, baseline) -> ratio in each build
     for name, compiler, optimisation, toolchain in configurations:
-        for alignment in ALIGNMENTS:
-            program = build(name, compiler, optimisation, toolchain, alignment, build_root)
+        for shift in SHIFTS:
+            program = build(name, compiler, optimisation, toolchain, shift, build_root)
             times = medians(str(program), run_options)
             for row, baseline, _ in COMPARISONS:
                 ratios.setdefault((name, row, baseline), []).append(times[row] / times[baseline])
 
     names = [c[0] for c in configurations]
-    print(f"median of {len(ALIGNMENTS)} builds (alignments {ALIGNMENTS}), [lowest-highest];"
+    print(f"median of {len(SHIFTS)} builds (code shifted by {SHIFTS} bytes), [lowest-highest];"
           " * marks a missed target")
     print(f"{'checked vector':40} {'against':36} {'target':>7}  " +
           "  ".join(f"{n:>19}" for n in names))

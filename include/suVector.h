@@ -70,11 +70,29 @@ private:
     // comparison covers both ends, since a negative index converts to more
     // than any count (and count is never negative): one compare-and-branch
     // for any index, where two signed ones would cost a second branch.
+    //
+    // The element pointer is read before the check, so that a loop reaching
+    // the vector through a pointer loads both fields once, ahead of the loop,
+    // as it does for std::vector::at. Read after the check, it can't be moved
+    // out of the loop (the object isn't known to exist if the first index is
+    // refused) and is reloaded at every access.
     [[nodiscard]] T* checked(int index) const {
+        T* const first = firstElement();
         if (static_cast<unsigned>(index) >= static_cast<unsigned>(count)) {
             throw 12.5;
         }
-        return elements + index;
+        return first + index;
+    }
+
+    // Array new gives this alignment, so saying so holds for every vector and
+    // costs no instruction. It is also a use of the pointer before the check:
+    // without one, Clang moves the read below the check again.
+    [[nodiscard]] T* firstElement() const {
+#if defined(__GNUC__)
+        return static_cast<T*>(__builtin_assume_aligned(elements, alignof(T)));
+#else
+        return elements;
+#endif
     }
 
     int count;
