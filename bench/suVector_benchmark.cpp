@@ -14,22 +14,34 @@ namespace {
 
 // The three ways to make a vector of n zeros and reach its element i.
 struct Checked {
-    using Vector = suVector<float>;
-    static Vector make(int n) { return Vector(n); }
+    template <typename E = float>
+    using Vector = suVector<E>;
+    template <typename E = float>
+    static Vector<E> make(int n) {
+        return Vector<E>(n);
+    }
     // cppcheck-suppress constParameter ; a const vector gives const elements
-    static float& at(Vector& v, int i) { return v[i]; }
+    static float& at(Vector<>& v, int i) { return v[i]; }
 };
 
 struct Raw {
-    using Vector = std::vector<float>;
-    static Vector make(int n) { return Vector(static_cast<std::size_t>(n)); }
-    static float& at(Vector& v, int i) { return v[static_cast<std::size_t>(i)]; }
+    template <typename E = float>
+    using Vector = std::vector<E>;
+    template <typename E = float>
+    static Vector<E> make(int n) {
+        return Vector<E>(static_cast<std::size_t>(n));
+    }
+    static float& at(Vector<>& v, int i) { return v[static_cast<std::size_t>(i)]; }
 };
 
 struct At {
-    using Vector = std::vector<float>;
-    static Vector make(int n) { return Vector(static_cast<std::size_t>(n)); }
-    static float& at(Vector& v, int i) { return v.at(static_cast<std::size_t>(i)); }
+    template <typename E = float>
+    using Vector = std::vector<E>;
+    template <typename E = float>
+    static Vector<E> make(int n) {
+        return Vector<E>(static_cast<std::size_t>(n));
+    }
+    static float& at(Vector<>& v, int i) { return v.at(static_cast<std::size_t>(i)); }
 };
 
 int length(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
@@ -72,6 +84,40 @@ void WriteInOrderThroughPointer(benchmark::State& state) {
             Access::at(*pointer, i) = value;
         }
         benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+// The loops a container's users write first, with no index in sight.
+template <typename Access>
+void RangeForWrite(benchmark::State& state) {
+    const int n = length(state);
+    auto v = Access::make(n);
+    hide(v);
+    float value = 19.5F;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        const float stored = value;  // a copy no store can overlap
+        for (float& element : v) {
+            element = stored;  // cppcheck-suppress useStlAlgorithm ; the loop is measured
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+template <typename Access>
+void RangeForSum(benchmark::State& state) {
+    const int n = length(state);
+    auto v = Access::template make<int>(n);
+    hide(v);
+    for (auto _ : state) {
+        benchmark::ClobberMemory();  // the elements may have changed
+        int sum = 0;
+        for (const int element : v) {
+            sum += element;  // cppcheck-suppress useStlAlgorithm ; the loop is measured
+        }
+        benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -129,6 +175,10 @@ BENCHMARK_TEMPLATE(WriteInOrder, At)->Arg(15)->Arg(4096);
 BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, Checked)->Arg(15)->Arg(4096);
 BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, Raw)->Arg(15)->Arg(4096);
 BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, At)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(RangeForWrite, Checked)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(RangeForWrite, Raw)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(RangeForSum, Checked)->Arg(4096);
+BENCHMARK_TEMPLATE(RangeForSum, Raw)->Arg(4096);
 BENCHMARK_TEMPLATE(ReadAtRandom, Checked)->Arg(4096);
 BENCHMARK_TEMPLATE(ReadAtRandom, Raw)->Arg(4096);
 BENCHMARK_TEMPLATE(ReadAtRandom, At)->Arg(4096);

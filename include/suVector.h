@@ -4,13 +4,199 @@
 // The refusal is a bare double, 12.5, the same for every index and every
 // vector. It is deliberately not an exception class: callers tell it apart by
 // type alone, and handlers for int or text let it pass.
+//
+// Its iterators keep the same promise: they can't be stepped outside
+// [begin(), end()], and end() can't be read through. Under C++20 they are
+// contiguous iterators, so std::span and the std::ranges algorithms take a
+// vector, and a vector can be made and used in a constant expression.
 #pragma once
 
 #include <algorithm>  // std::fill_n
-#include <cstddef>    // std::size_t
+#include <cstddef>    // std::size_t, std::ptrdiff_t
+#include <iterator>   // iterator tags
 #include <limits>
-#include <new>  // std::bad_array_new_length
+#include <memory>  // std::pointer_traits
+#include <new>     // std::bad_array_new_length
 #include <type_traits>
+
+#if defined(__cpp_constexpr_dynamic_alloc) && __cpp_constexpr_dynamic_alloc >= 201907L
+#define SUVECTOR_CONSTEXPR constexpr
+#else
+#define SUVECTOR_CONSTEXPR
+#endif
+
+// The header's few raw pointer steps sit between these, each with its reason
+// beside it, so that code built with Clang's -Wunsafe-buffer-usage is warned
+// about its own pointer arithmetic and never about the vector's.
+#if defined(__has_warning)
+#if __has_warning("-Wunsafe-buffer-usage")
+#define SUVECTOR_UNSAFE_BUFFER_BEGIN _Pragma("clang unsafe_buffer_usage begin")
+#define SUVECTOR_UNSAFE_BUFFER_END _Pragma("clang unsafe_buffer_usage end")
+#endif
+#endif
+#ifndef SUVECTOR_UNSAFE_BUFFER_BEGIN
+#define SUVECTOR_UNSAFE_BUFFER_BEGIN
+#define SUVECTOR_UNSAFE_BUFFER_END
+#endif
+
+template <typename T>
+class suVector;
+
+// A position in one vector, always between its first element and its end,
+// both included. A step that would leave that range, a read of end(), and
+// it[k] outside the elements all throw the double 12.5 and change nothing.
+// Iterators of two different vectors compare and subtract by position alone:
+// a meaningless answer, but one that reads and writes nothing.
+template <typename T>
+class suVectorIterator {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+#if defined(__cpp_lib_concepts)
+    using iterator_concept = std::contiguous_iterator_tag;
+#endif
+    using value_type = std::remove_cv_t<T>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = T*;
+    using reference = T&;
+
+    // Belongs to no vector: its one position is its end.
+    constexpr suVectorIterator() noexcept = default;
+
+    // Every iterator converts to the const one of the same vector.
+    template <typename U, typename = std::enable_if_t<std::is_same_v<const U, T>>>
+    // cppcheck-suppress noExplicitConstructor ; implicit, as for every container
+    constexpr suVectorIterator(const suVectorIterator<U>& other) noexcept
+        : first(other.first), count(other.count), position(other.position) {}
+
+    constexpr T& operator*() const { return *element(); }
+    constexpr T* operator->() const { return element(); }
+    constexpr T& operator[](difference_type k) const { return *(*this + k); }
+
+    constexpr suVectorIterator& operator++() {
+        if (position == count) {
+            refuse();
+        }
+        ++position;
+        return *this;
+    }
+    constexpr suVectorIterator& operator--() {
+        if (position == 0) {
+            refuse();
+        }
+        --position;
+        return *this;
+    }
+    constexpr suVectorIterator operator++(int) {
+        suVectorIterator before = *this;
+        ++*this;
+        return before;
+    }
+    constexpr suVectorIterator operator--(int) {
+        suVectorIterator before = *this;
+        --*this;
+        return before;
+    }
+
+    // Compared as the room left on each side, which can't overflow for any n.
+    constexpr suVectorIterator& operator+=(difference_type n) {
+        if (n > count - position || n < -position) {
+            refuse();
+        }
+        position += n;
+        return *this;
+    }
+    constexpr suVectorIterator& operator-=(difference_type n) {
+        if (n > position || n < position - count) {
+            refuse();
+        }
+        position -= n;
+        return *this;
+    }
+    friend constexpr suVectorIterator operator+(suVectorIterator it, difference_type n) {
+        return it += n;
+    }
+    friend constexpr suVectorIterator operator+(difference_type n, suVectorIterator it) {
+        return it += n;
+    }
+    friend constexpr suVectorIterator operator-(suVectorIterator it, difference_type n) {
+        return it -= n;
+    }
+    friend constexpr difference_type operator-(const suVectorIterator& a,
+                                               const suVectorIterator& b) noexcept {
+        return a.position - b.position;
+    }
+
+    friend constexpr bool operator==(const suVectorIterator& a,
+                                     const suVectorIterator& b) noexcept {
+        return a.position == b.position;
+    }
+    friend constexpr bool operator!=(const suVectorIterator& a,
+                                     const suVectorIterator& b) noexcept {
+        return a.position != b.position;
+    }
+    friend constexpr bool operator<(const suVectorIterator& a, const suVectorIterator& b) noexcept {
+        return a.position < b.position;
+    }
+    friend constexpr bool operator>(const suVectorIterator& a, const suVectorIterator& b) noexcept {
+        return a.position > b.position;
+    }
+    friend constexpr bool operator<=(const suVectorIterator& a,
+                                     const suVectorIterator& b) noexcept {
+        return a.position <= b.position;
+    }
+    friend constexpr bool operator>=(const suVectorIterator& a,
+                                     const suVectorIterator& b) noexcept {
+        return a.position >= b.position;
+    }
+
+    // The address of the position, end() included, and never a refusal: this
+    // is what std::to_address, std::span and the algorithms that unwrap an
+    // iterator use.
+    [[nodiscard]] constexpr T* address() const noexcept {
+        // In bounds: position is kept within 0 to count, and first + count is
+        // the array's one-past-the-end (or null + 0 with no vector).
+        SUVECTOR_UNSAFE_BUFFER_BEGIN
+        return first + position;
+        SUVECTOR_UNSAFE_BUFFER_END
+    }
+
+private:
+    template <typename>
+    friend class suVectorIterator;
+    friend class suVector<std::remove_const_t<T>>;
+
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the vector alone
+    constexpr suVectorIterator(T* start, int length, difference_type at) noexcept
+        : first(start), count(length), position(at) {}
+
+    // position == count is the one place in the range that holds no element.
+    // Testing equality, rather than an order, lets the optimiser see that a
+    // loop's own test (it != end) has already made the check.
+    [[nodiscard]] constexpr T* element() const {
+        if (position == count) {
+            refuse();
+        }
+        return address();
+    }
+
+    [[noreturn]] static void refuse() { throw 12.5; }
+
+    T* first = nullptr;
+    difference_type count = 0;
+    // A ptrdiff_t, like the loop's own index: with an int here, Clang 14
+    // keeps the check inside a range-for and doesn't vectorise it.
+    difference_type position = 0;
+};
+
+// std::to_address (C++20) asks this first; an iterator's operator-> would
+// refuse end().
+template <typename T>
+struct std::pointer_traits<suVectorIterator<T>> {
+    using pointer = suVectorIterator<T>;
+    using element_type = T;
+    using difference_type = std::ptrdiff_t;
+    static constexpr T* to_address(const pointer& it) noexcept { return it.address(); }
+};
 
 template <typename T>
 class suVector {
@@ -18,15 +204,26 @@ class suVector {
                   "suVector<T> needs a default-constructible T: every element starts as T()");
 
 public:
+    using value_type = T;
+    using size_type = int;
+    using difference_type = std::ptrdiff_t;
+    using reference = T&;
+    using const_reference = const T&;
+    using pointer = T*;
+    using const_pointer = const T*;
+    using iterator = suVectorIterator<T>;
+    using const_iterator = suVectorIterator<const T>;
+
     // Makes `length` elements, each value-initialised: zero for numbers and
     // pointers, T() for classes. A negative length, or one whose storage
     // can't be had, throws std::bad_alloc (or a type derived from it) and no
     // vector exists. If an element's constructor throws, the elements already
     // made are destroyed, the storage is freed, and the exception goes on
     // unchanged.
-    explicit suVector(int length) : count(length), elements(allocateZeroed(length)) {}
+    SUVECTOR_CONSTEXPR explicit suVector(int length)
+        : count(length), elements(allocateZeroed(length)) {}
 
-    ~suVector() { delete[] elements; }
+    SUVECTOR_CONSTEXPR ~suVector() { delete[] elements; }
 
     // Each vector owns its array alone; copies would share it or free it twice.
     suVector(const suVector&) = delete;
@@ -36,14 +233,30 @@ public:
 
     // The element at `index` when 0 <= index < count; otherwise throws the
     // double 12.5 and reads or writes nothing.
-    T& operator[](int index) { return *checked(index); }
-    const T& operator[](int index) const { return *checked(index); }
+    SUVECTOR_CONSTEXPR T& operator[](int index) { return *checked(index); }
+    SUVECTOR_CONSTEXPR const T& operator[](int index) const { return *checked(index); }
+
+    [[nodiscard]] constexpr int size() const noexcept { return count; }
+    [[nodiscard]] constexpr bool empty() const noexcept { return count == 0; }
+
+    // The first element's address, unchecked: the one way past the checks,
+    // for code that needs a raw pointer.
+    [[nodiscard]] constexpr T* data() noexcept { return elements; }
+    [[nodiscard]] constexpr const T* data() const noexcept { return elements; }
+
+    // In index order; a const vector gives const elements.
+    [[nodiscard]] constexpr iterator begin() noexcept { return {elements, count, 0}; }
+    [[nodiscard]] constexpr iterator end() noexcept { return {elements, count, count}; }
+    [[nodiscard]] constexpr const_iterator begin() const noexcept { return {elements, count, 0}; }
+    [[nodiscard]] constexpr const_iterator end() const noexcept { return {elements, count, count}; }
+    [[nodiscard]] constexpr const_iterator cbegin() const noexcept { return begin(); }
+    [[nodiscard]] constexpr const_iterator cend() const noexcept { return end(); }
 
 private:
     // new[] would throw for these lengths too, but an optimiser may drop an
     // allocation that is never read, and the failure with it (Clang 14 -O2
     // does), leaving a vector that should not exist.
-    static std::size_t checkedLength(int length) {
+    static constexpr std::size_t checkedLength(int length) {
         constexpr std::size_t most = std::numeric_limits<std::size_t>::max() / sizeof(T);
         if (length < 0 || static_cast<std::size_t>(length) > most) {
             throw std::bad_array_new_length();
@@ -51,7 +264,7 @@ private:
         return static_cast<std::size_t>(length);
     }
 
-    static T* allocateZeroed(int length) {
+    static SUVECTOR_CONSTEXPR T* allocateZeroed(int length) {
         const std::size_t n = checkedLength(length);
         if constexpr (std::is_scalar_v<T>) {
             // GCC 12 -O2 keeps new T[n]() as a store per element when it sits
@@ -76,18 +289,26 @@ private:
     // as it does for std::vector::at. Read after the check, it can't be moved
     // out of the loop (the object isn't known to exist if the first index is
     // refused) and is reloaded at every access.
-    [[nodiscard]] T* checked(int index) const {
+    [[nodiscard]] SUVECTOR_CONSTEXPR T* checked(int index) const {
         T* const first = firstElement();
         if (static_cast<unsigned>(index) >= static_cast<unsigned>(count)) {
             throw 12.5;
         }
+        // In bounds: the check above accepted index.
+        SUVECTOR_UNSAFE_BUFFER_BEGIN
         return first + index;
+        SUVECTOR_UNSAFE_BUFFER_END
     }
 
     // Array new gives this alignment, so saying so holds for every vector and
     // costs no instruction. It is also a use of the pointer before the check:
     // without one, Clang moves the read below the check again.
-    [[nodiscard]] T* firstElement() const {
+    [[nodiscard]] SUVECTOR_CONSTEXPR T* firstElement() const {
+#if defined(__cpp_lib_is_constant_evaluated)
+        if (std::is_constant_evaluated()) {
+            return elements;
+        }
+#endif
 #if defined(__GNUC__)
         return static_cast<T*>(__builtin_assume_aligned(elements, alignof(T)));
 #else

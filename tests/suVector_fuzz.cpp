@@ -1,6 +1,7 @@
-// Random sequences of construction, reads and writes against std::vector as
-// the model: every value read must match, every index outside must be refused
-// with exactly the double 12.5, and a refusal must change nothing.
+// Random sequences of construction, reads and writes, by index and through
+// iterators, against std::vector as the model: every value read must match,
+// every index outside must be refused with exactly the double 12.5, and a
+// refusal must change nothing, the iterator included.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <climits>
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <new>
 #include <vector>
 
@@ -51,6 +53,20 @@ int pickIndex(FuzzedDataProvider& input, int count) {
     }
 }
 
+// Iterator steps and offsets: small ones around the ends, and the extremes
+// of their type, where a sum would overflow.
+std::ptrdiff_t pickStep(FuzzedDataProvider& input, int count) {
+    if (input.ConsumeBool()) {
+        return input.ConsumeIntegralInRange<std::ptrdiff_t>(-count - 2, count + 2);
+    }
+    return input.ConsumeIntegral<std::ptrdiff_t>();
+}
+
+// Whether `from + by` lies in [low, high], worked out without overflow.
+bool landsIn(std::ptrdiff_t from, std::ptrdiff_t by, std::ptrdiff_t low, std::ptrdiff_t high) {
+    return by >= low - from && by <= high - from;
+}
+
 void requireSame(const suVector<float>& vector, const std::vector<float>& model) {
     for (std::size_t i = 0; i < model.size(); ++i) {
         require(vector[static_cast<int>(i)] == model[i], "elements match the model");
@@ -75,11 +91,19 @@ void exercise(FuzzedDataProvider& input) {
     std::vector<float> model(static_cast<std::size_t>(count));
     requireSame(vector, model);
 
+    // An iterator and a second one to compare it with, each beside the
+    // model's iterator at the same place.
+    auto it = vector.begin();
+    auto mit = model.begin();
+    auto other = constant.end();
+    auto mother = model.cend();
+
     for (int steps = input.ConsumeIntegralInRange(0, 32); steps > 0; --steps) {
         const int index = pickIndex(input, count);
         const bool inside = index >= 0 && index < count;
         const auto at = static_cast<std::size_t>(index);
-        switch (input.ConsumeIntegralInRange(0, 2)) {
+        const std::ptrdiff_t position = mit - model.begin();
+        switch (input.ConsumeIntegralInRange(0, 6)) {
             case 0: {
                 // Small whole numbers: exact in a float, and never NaN.
                 const auto value = static_cast<float>(input.ConsumeIntegral<std::int16_t>());
@@ -99,13 +123,80 @@ void exercise(FuzzedDataProvider& input) {
                             "a read outside is refused");
                 }
                 break;
-            default:
+            case 2:
                 if (inside) {
                     require(&constant[index] == &vector[index], "both accessors give one element");
                 } else {
                     require(refused([&] { static_cast<void>(constant[index]); }),
                             "a const read outside is refused");
                 }
+                break;
+            case 3: {  // a step: ++, --, += or -=
+                const int kind = input.ConsumeIntegralInRange(0, 3);
+                const std::ptrdiff_t by = kind == 0 ? 1 : kind == 1 ? -1 : pickStep(input, count);
+                const bool lands = kind == 3 ? by != PTRDIFF_MIN && landsIn(position, -by, 0, count)
+                                             : landsIn(position, by, 0, count);
+                const auto step = [&] {
+                    switch (kind) {
+                        case 0:
+                            ++it;
+                            break;
+                        case 1:
+                            --it;
+                            break;
+                        case 2:
+                            it += by;
+                            break;
+                        default:
+                            it -= by;
+                            break;
+                    }
+                };
+                if (lands) {
+                    step();
+                    mit += kind == 3 ? -by : by;
+                } else {
+                    require(refused(step), "a step outside [begin, end] is refused");
+                }
+                const std::ptrdiff_t expected = mit - model.begin();
+                require(it - vector.begin() == expected, "the iterator is where the model's is");
+                break;
+            }
+            case 4: {  // a read or write through it[k]
+                const std::ptrdiff_t k = pickStep(input, count);
+                const auto value = static_cast<float>(input.ConsumeIntegral<std::int16_t>());
+                const bool write = input.ConsumeBool();
+                if (landsIn(position, k, 0, count - 1)) {
+                    if (write) {
+                        it[k] = value;
+                        mit[k] = value;
+                    } else {
+                        require(it[k] == mit[k],
+                                "a read through an iterator gives the model's value");
+                    }
+                } else {
+                    require(refused([&] {
+                                write ? static_cast<void>(it[k] = value) : static_cast<void>(it[k]);
+                            }),
+                            "a read or write outside through an iterator is refused");
+                    requireSame(vector, model);
+                }
+                break;
+            }
+            case 5: {  // another iterator, and comparisons and differences with it
+                const auto to = input.ConsumeIntegralInRange(0, count);
+                other = constant.begin() + to;
+                mother = model.cbegin() + to;
+                require((it == other) == (mit == mother) && (it != other) == (mit != mother) &&
+                            (it < other) == (mit < mother) && (it <= other) == (mit <= mother) &&
+                            (it > other) == (mit > mother) && (it >= other) == (mit >= mother),
+                        "comparisons match the model's");
+                require(it - other == mit - mother && other - it == mother - mit,
+                        "differences match the model's");
+                break;
+            }
+            default:  // a read of end(), which is never an element
+                require(refused([&] { static_cast<void>(*vector.end()); }), "*end() is refused");
                 break;
         }
         if (!inside) {

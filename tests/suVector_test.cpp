@@ -8,10 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -231,6 +234,38 @@ TYPED_TEST(SuVectorElements, StartAtZeroHoldAValueAndRefuseOutside) {
     }
 }
 
+TYPED_TEST(SuVectorElements, IterateOverTheRealElementsInIndexOrder) {
+    using T = TypeParam;
+    using E = Element<T>;
+    constexpr int length = 4;
+    suVector<T> v(length);
+    const suVector<T>& constant = v;
+    static_assert(std::is_same_v<T&, decltype(*v.begin())>);
+    static_assert(std::is_same_v<const T&, decltype(*constant.begin())>);
+    static_assert(std::is_same_v<const T&, decltype(*v.cbegin())>);
+
+    EXPECT_EQ(length, v.size());
+    EXPECT_FALSE(v.empty());
+    EXPECT_EQ(std::addressof(v[0]), v.data());
+    EXPECT_EQ(std::addressof(v[0]), constant.data());
+    int index = 0;
+    for (T& element : v) {
+        EXPECT_EQ(&v[index], &element) << "index " << index;
+        ++index;
+    }
+    EXPECT_EQ(length, index);
+    index = 0;
+    for (const T& element : constant) {
+        EXPECT_EQ(&v[index], &element) << "index " << index;
+        ++index;
+    }
+    EXPECT_EQ(length, index);
+
+    E::store(*(v.begin() + 1));
+    EXPECT_TRUE(E::isStored(v[1]));
+    EXPECT_TRUE(RejectsWith12_5([&] { E::store(*v.end()); }));
+}
+
 TEST(SuVectorConstruction, ElementsAreMadeOnceAndUnmadeOnceEvenWhenOneThrows) {
     struct Case {
         int throwOnConstruction;  // 0: never
@@ -285,7 +320,7 @@ constexpr IndexCase kIndexCases[] = {
 TEST(SuVectorAccess, AcceptsExactlyTheIndicesInside) {
     suVector<float> v(kCount);
     const suVector<float>& constant = v;
-    float* const first = &v[0];
+    float* const first = std::addressof(v[0]);
     for (const IndexCase& c : kIndexCases) {
         SCOPED_TRACE(testing::Message() << "index " << c.index);
         if (c.accepted) {
@@ -344,6 +379,131 @@ TEST(SuVectorAccess, RejectionPassesTextIntegerAndStandardHandlers) {
         reached = "catch-all";
     }
     EXPECT_STREQ("catch-all", reached);
+}
+
+// The iterators as a container's users use them.
+
+TEST(SuVectorIterators, EmptyVectorHasNothingToVisit) {
+    suVector<float> v(0);
+    EXPECT_EQ(0, v.size());
+    EXPECT_TRUE(v.empty());
+    EXPECT_EQ(v.begin(), v.end());
+    int visits = 0;
+    for (const float element : v) {
+        static_cast<void>(element);
+        ++visits;
+    }
+    EXPECT_EQ(0, visits);
+    EXPECT_TRUE(RejectsWith12_5([&] { *v.begin() = 1.0F; }));
+}
+
+TEST(SuVectorIterators, WorkWithStandardAlgorithms) {
+    suVector<int> v(6);
+    const int unsorted[] = {5, -2, 9, 0, 3, 3};
+    std::copy(std::begin(unsorted), std::end(unsorted), v.begin());
+
+    EXPECT_EQ(18, std::accumulate(v.begin(), v.end(), 0));
+    EXPECT_EQ(v.begin() + 2, std::find(v.cbegin(), v.cend(), 9));
+    EXPECT_EQ(v.end(), std::find(v.begin(), v.end(), 7));
+
+    std::sort(v.begin(), v.end());
+    std::vector<int> out(v.begin(), v.end());
+    EXPECT_EQ((std::vector<int>{-2, 0, 3, 3, 5, 9}), out);
+
+    std::reverse(v.begin(), v.end());
+    out.assign(v.begin(), v.end());
+    EXPECT_EQ((std::vector<int>{9, 5, 3, 3, 0, -2}), out);
+    // Nothing was written outside: the last element is still the vector's.
+    EXPECT_EQ(-2, v[5]);
+}
+
+TEST(SuVectorIterators, ArithmeticInsideIsPlainRandomAccess) {
+    suVector<int> v(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        v[i] = i;
+    }
+    const auto first = v.begin();
+    const auto end = v.end();
+    EXPECT_EQ(kCount, end - first);
+    EXPECT_EQ(-kCount, first - end);
+    EXPECT_EQ(first, end - kCount);
+    EXPECT_EQ(kCount - 1, end[-1]);
+    EXPECT_EQ(kCount - 1, first[kCount - 1]);
+    EXPECT_EQ(3, *(3 + first));
+    EXPECT_TRUE(first < end && end > first && first <= first && end >= end);
+
+    auto it = first;
+    EXPECT_EQ(0, *it++);
+    EXPECT_EQ(1, *it);
+    EXPECT_EQ(1, *it--);
+    EXPECT_EQ(first, it);
+    suVector<int>::const_iterator constant = it;  // every iterator converts to the const one
+    EXPECT_EQ(constant, first);
+    EXPECT_EQ(std::addressof(v[0]), constant.operator->());
+
+    // The address, end() included, is had without a refusal.
+    using Traits = std::pointer_traits<suVector<int>::iterator>;
+    EXPECT_EQ(v.data(), Traits::to_address(first));
+    EXPECT_EQ(v.data() + kCount, Traits::to_address(end));  // NOLINT: one past the end
+}
+
+// Each refused operation on an iterator of a vector of kCount, starting at
+// `from` (an index from 0 to kCount).
+struct IteratorRefusal {
+    const char* what;
+    int from;
+    void (*act)(suVector<float>::iterator& it);
+};
+
+constexpr std::ptrdiff_t kMost = PTRDIFF_MAX;
+constexpr std::ptrdiff_t kLeast = PTRDIFF_MIN;
+
+constexpr IteratorRefusal kIteratorRefusals[] = {
+    // reading or writing where no element is
+    {"*end()", kCount, [](auto& it) { *it = 1.0F; }},
+    {"end()->", kCount, [](auto& it) { static_cast<void>(it.operator->()); }},
+    {"it[k] past the last", 0, [](auto& it) { it[kCount] = 1.0F; }},
+    {"it[k] before the first", 3, [](auto& it) { it[-4] = 1.0F; }},
+    // stepping outside [begin, end]
+    {"++end()", kCount, [](auto& it) { ++it; }},
+    {"end()++", kCount, [](auto& it) { it++; }},
+    {"--begin()", 0, [](auto& it) { --it; }},
+    {"begin()--", 0, [](auto& it) { it--; }},
+    {"begin() - 1", 0, [](auto& it) { it = it - 1; }},
+    {"end() + 1", kCount, [](auto& it) { it = it + 1; }},
+    {"it += past the end", 2, [](auto& it) { it += kCount - 1; }},
+    {"it -= before the first", 2, [](auto& it) { it -= 3; }},
+    // steps whose sum would overflow
+    {"it += the largest step", 1, [](auto& it) { it += kMost; }},
+    {"it += the smallest step", 1, [](auto& it) { it += kLeast; }},
+    {"it -= the largest step", 1, [](auto& it) { it -= kMost; }},
+    {"it -= the smallest step", 1, [](auto& it) { it -= kLeast; }},
+    {"it[the largest k]", 1, [](auto& it) { it[kMost] = 1.0F; }},
+    {"it[the smallest k]", 1, [](auto& it) { it[kLeast] = 1.0F; }},
+};
+
+TEST(SuVectorIterators, RefuseToReachOutsideAndChangeNothing) {
+    suVector<float> v(kCount);
+    for (const IteratorRefusal& c : kIteratorRefusals) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < kCount; ++i) {
+            v[i] = static_cast<float>(i + 1);
+        }
+        auto it = v.begin() + c.from;
+        EXPECT_TRUE(RejectsWith12_5([&] { c.act(it); }));
+        EXPECT_EQ(c.from, it - v.begin()) << "the iterator moved";
+        for (int i = 0; i < kCount; ++i) {
+            EXPECT_EQ(static_cast<float>(i + 1), v[i]) << "index " << i;
+        }
+    }
+}
+
+TEST(SuVectorIterators, OneOfNoVectorRefusesEveryRead) {
+    const suVector<float>::iterator none;
+    EXPECT_EQ(none, suVector<float>::iterator());
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(*none); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(none + 1); }));
+    EXPECT_EQ(nullptr, std::pointer_traits<suVector<float>::iterator>::to_address(none));
 }
 
 }  // namespace
