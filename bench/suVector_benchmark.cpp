@@ -129,7 +129,7 @@ void ReadAtRandom(benchmark::State& state) {
     hide(v);
     std::vector<int> indices(static_cast<std::size_t>(n));
     // A fixed seed, so that every row reads the same indices.
-    std::mt19937 random(1);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
+    std::mt19937 random(1);  // NOLINT(cert-msc32-c,cert-msc51-cpp,bugprone-random-generator-seed)
     std::uniform_int_distribution<int> anywhere(0, n - 1);
     std::generate(indices.begin(), indices.end(), [&] { return anywhere(random); });
     for (auto _ : state) {

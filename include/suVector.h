@@ -28,7 +28,7 @@
 // The header's few raw pointer steps sit between these, each with its reason
 // beside it, so that code built with Clang's -Wunsafe-buffer-usage is warned
 // about its own pointer arithmetic and never about the vector's.
-#if defined(__has_warning)
+#ifdef __has_warning
 #if __has_warning("-Wunsafe-buffer-usage")
 #define SUVECTOR_UNSAFE_BUFFER_BEGIN _Pragma("clang unsafe_buffer_usage begin")
 #define SUVECTOR_UNSAFE_BUFFER_END _Pragma("clang unsafe_buffer_usage end")
@@ -51,7 +51,7 @@ template <typename T>
 class suVectorIterator {
 public:
     using iterator_category = std::random_access_iterator_tag;
-#if defined(__cpp_lib_concepts)
+#ifdef __cpp_lib_concepts
     using iterator_concept = std::contiguous_iterator_tag;
 #endif
     using value_type = std::remove_cv_t<T>;
@@ -189,7 +189,8 @@ private:
 };
 
 // std::to_address (C++20) asks this first; an iterator's operator-> would
-// refuse end().
+// refuse end(). The standard allows this specialisation for a type of ours.
+// NOLINTBEGIN(bugprone-std-namespace-modification,cert-dcl58-cpp)
 template <typename T>
 struct std::pointer_traits<suVectorIterator<T>> {
     using pointer = suVectorIterator<T>;
@@ -197,6 +198,7 @@ struct std::pointer_traits<suVectorIterator<T>> {
     using difference_type = std::ptrdiff_t;
     static constexpr T* to_address(const pointer& it) noexcept { return it.address(); }
 };
+// NOLINTEND(bugprone-std-namespace-modification,cert-dcl58-cpp)
 
 template <typename T>
 class suVector {
@@ -304,12 +306,12 @@ private:
     // costs no instruction. It is also a use of the pointer before the check:
     // without one, Clang moves the read below the check again.
     [[nodiscard]] SUVECTOR_CONSTEXPR T* firstElement() const {
-#if defined(__cpp_lib_is_constant_evaluated)
+#ifdef __cpp_lib_is_constant_evaluated
         if (std::is_constant_evaluated()) {
             return elements;
         }
 #endif
-#if defined(__GNUC__)
+#ifdef __GNUC__
         return static_cast<T*>(__builtin_assume_aligned(elements, alignof(T)));
 #else
         return elements;

@@ -23,7 +23,7 @@ int main() {  // NOLINT(bugprone-exception-escape): on purpose, see below
     // command, says so on standard error, and returns at once. Either way the
     // outcome doesn't change the run, so it isn't looked at. The command is
     // fixed text, never input.
-    // NOLINTNEXTLINE(cert-env33-c): running the interpreter is the point
+    // NOLINTNEXTLINE(cert-env33-c,bugprone-command-processor): running the interpreter is the point
     [[maybe_unused]] const int ignored = std::system("PAUSE");
     return 1;
 }

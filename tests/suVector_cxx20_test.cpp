@@ -45,7 +45,8 @@ static_assert(SumOfSquaresBelow(4) == 14);
 
 constexpr bool SortsWhileCompiling() {
     suVector<int> v(4);
-    std::ranges::copy(std::vector<int>{3, 1, 4, 1}, v.begin());
+    constexpr int unsorted[] = {3, 1, 4, 1};
+    std::ranges::copy(unsorted, v.begin());
     std::ranges::sort(v);
     return v[0] == 1 && v[1] == 1 && v[2] == 3 && v[3] == 4 && v.end() - v.begin() == 4;
 }

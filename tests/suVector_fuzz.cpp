@@ -133,8 +133,11 @@ void exercise(FuzzedDataProvider& input) {
                 break;
             case 3: {  // a step: ++, --, += or -=
                 const int kind = input.ConsumeIntegralInRange(0, 3);
-                const std::ptrdiff_t by = kind == 0 ? 1 : kind == 1 ? -1 : pickStep(input, count);
-                const bool lands = kind == 3 ? by != PTRDIFF_MIN && landsIn(position, -by, 0, count)
+                const std::ptrdiff_t by = kind < 2 ? 1 : pickStep(input, count);
+                // -- and -= move back by `by`, which can't be negated when
+                // it is the smallest ptrdiff_t.
+                const bool backwards = kind == 1 || kind == 3;
+                const bool lands = backwards ? by != PTRDIFF_MIN && landsIn(position, -by, 0, count)
                                              : landsIn(position, by, 0, count);
                 const auto step = [&] {
                     switch (kind) {
@@ -154,7 +157,7 @@ void exercise(FuzzedDataProvider& input) {
                 };
                 if (lands) {
                     step();
-                    mit += kind == 3 ? -by : by;
+                    mit += backwards ? -by : by;
                 } else {
                     require(refused(step), "a step outside [begin, end] is refused");
                 }

@@ -1,0 +1,40 @@
+// A consumer's own code under strict warnings, using every part of the
+// vector, so that any warning the header causes fails its build.
+#include <suVector.h>
+
+#include <algorithm>
+#include <numeric>
+#if __cplusplus >= 202002L
+#include <ranges>
+#include <span>
+#endif
+
+float Total(const suVector<float>& values) {
+    float total = 0.0F;
+    for (const float value : values) {
+        total += value;
+    }
+    return total + std::accumulate(values.cbegin(), values.cend(), 0.0F);
+}
+
+int Consume(int length) {
+    suVector<int> numbers(length);
+    for (int i = 0; i < numbers.size(); ++i) {
+        numbers[i] = length - i;
+    }
+    std::sort(numbers.begin(), numbers.end());
+    const suVector<int>& constant = numbers;
+    const auto last = constant.end() - 1;
+    int result = *last + last[0] + static_cast<int>(constant.end() - constant.begin());
+    result += numbers.empty() ? 0 : *numbers.data();
+
+    suVector<double> measures(length);
+    measures[0] = 2.5;
+    result += static_cast<int>(*std::max_element(measures.begin(), measures.end()));
+#if __cplusplus >= 202002L
+    std::ranges::reverse(numbers);
+    const std::span<const int> view(constant);
+    result += view.front();
+#endif
+    return result;
+}
