@@ -9,10 +9,11 @@ time on these machines, so a ratio from one build decides nothing.
 
 --smoke runs each build briefly: it shows that everything builds and runs,
 and its figures mean nothing. The i386 build is skipped where Debian's
-libbenchmark-dev:i386 is missing.
+libbenchmark-dev:i386 is missing, and Clang 22's where clang++-22 is.
 """
 import argparse
 import pathlib
+import shutil
 import statistics
 import subprocess
 import sys
@@ -32,20 +33,28 @@ CONFIGURATIONS = [
     ("GCC -O3", "g++", "-O3", None),
     ("Clang -O2", "clang++", "-O2", None),
     ("Clang -O3", "clang++", "-O3", None),
+    ("Clang 22 -O2", "clang++-22", "-O2", None),
+    ("Clang 22 -O3", "clang++-22", "-O3", None),
     ("GCC -O2 i386", "g++", "-O2", "cmake/toolchains/linux-i686.cmake"),
 ]
 
 # (row, baseline, target or None): against raw indexing there is no target
-# where raw is vectorised and a loop that may throw can't be.
+# where raw is vectorised and a loop that may throw can't be; a range-for
+# needs no index, and there std::vector's own loop is the peer.
 COMPARISONS = []
 for row in ["WriteInOrder<{}>/15", "WriteInOrder<{}>/4096", "WriteInOrderThroughPointer<{}>/15",
             "WriteInOrderThroughPointer<{}>/4096", "ReadAtRandom<{}>/4096"]:
+    COMPARISONS.append((row.format("Checked"), row.format("Hardened"), 1.05))
     COMPARISONS.append((row.format("Checked"), row.format("At"), 1.05))
     COMPARISONS.append((row.format("Checked"), row.format("Raw"), None))
+for row in ["RangeForWrite<{}>/15", "RangeForWrite<{}>/4096", "RangeForSum<{}>/4096"]:
+    COMPARISONS.append((row.format("Checked"), row.format("Raw"), 1.05))
 COMPARISONS += [
     ("RejectAndCatch<Checked>", "RejectAndCatch<At>", 0.70),
-    ("Make<Checked>/15", "Make<Raw>/15", 1.03),
-    ("Make<Checked>/1048576", "Make<Raw>/1048576", 1.03),
+    ("Make<Checked>/15", "Make<NewArray>/15", 1.03),
+    ("Make<Checked>/15", "Make<Raw>/15", None),
+    ("Make<Checked>/1048576", "Make<NewArray>/1048576", 1.03),
+    ("Make<Checked>/1048576", "Make<Raw>/1048576", None),
 ]
 
 
@@ -77,6 +86,9 @@ def main():
     if not pathlib.Path("/usr/lib/i386-linux-gnu/libbenchmark.so").exists():
         print("skipped GCC -O2 i386: libbenchmark-dev:i386 is not installed", file=sys.stderr)
         configurations = [c for c in configurations if c[3] is None]
+    if not shutil.which("clang++-22"):
+        print("skipped Clang 22: clang++-22 is not installed", file=sys.stderr)
+        configurations = [c for c in configurations if c[1] != "clang++-22"]
 
     ratios = {}  # (configuration, row, baseline) -> ratio in each build
     for name, compiler, optimisation, toolchain in configurations:

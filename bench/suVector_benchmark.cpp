@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -42,6 +43,34 @@ struct At {
         return Vector<E>(static_cast<std::size_t>(n));
     }
     static float& at(Vector<>& v, int i) { return v.at(static_cast<std::size_t>(i)); }
+};
+
+// A hardened standard library's operator[] (libc++'s hardening modes,
+// libstdc++'s assertions): the index checked, and a trap where the vector
+// throws. A stand-in, written out: the libraries' own modes would need every
+// translation unit built alike, Google Benchmark's included.
+struct Hardened {
+    template <typename E = float>
+    using Vector = std::vector<E>;
+    template <typename E = float>
+    static Vector<E> make(int n) {
+        return Vector<E>(static_cast<std::size_t>(n));
+    }
+    static float& at(Vector<>& v, int i) {
+        const auto index = static_cast<std::size_t>(i);
+        if (__builtin_expect(index >= v.size(), 0) != 0) {
+            __builtin_trap();
+        }
+        return v[index];
+    }
+};
+
+// The array allocation the vector makes, done by hand: its cost is the floor
+// for making a vector.
+struct NewArray {
+    static std::unique_ptr<float[]> make(int n) {
+        return std::unique_ptr<float[]>(new float[static_cast<std::size_t>(n)]());
+    }
 };
 
 int length(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
@@ -172,9 +201,11 @@ void Make(benchmark::State& state) {
 BENCHMARK_TEMPLATE(WriteInOrder, Checked)->Arg(15)->Arg(4096);
 BENCHMARK_TEMPLATE(WriteInOrder, Raw)->Arg(15)->Arg(4096);
 BENCHMARK_TEMPLATE(WriteInOrder, At)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(WriteInOrder, Hardened)->Arg(15)->Arg(4096);
 BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, Checked)->Arg(15)->Arg(4096);
 BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, Raw)->Arg(15)->Arg(4096);
 BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, At)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, Hardened)->Arg(15)->Arg(4096);
 BENCHMARK_TEMPLATE(RangeForWrite, Checked)->Arg(15)->Arg(4096);
 BENCHMARK_TEMPLATE(RangeForWrite, Raw)->Arg(15)->Arg(4096);
 BENCHMARK_TEMPLATE(RangeForSum, Checked)->Arg(4096);
@@ -182,9 +213,11 @@ BENCHMARK_TEMPLATE(RangeForSum, Raw)->Arg(4096);
 BENCHMARK_TEMPLATE(ReadAtRandom, Checked)->Arg(4096);
 BENCHMARK_TEMPLATE(ReadAtRandom, Raw)->Arg(4096);
 BENCHMARK_TEMPLATE(ReadAtRandom, At)->Arg(4096);
+BENCHMARK_TEMPLATE(ReadAtRandom, Hardened)->Arg(4096);
 BENCHMARK_TEMPLATE(RejectAndCatch, Checked);
 BENCHMARK_TEMPLATE(RejectAndCatch, At);
 BENCHMARK_TEMPLATE(Make, Checked)->Arg(15)->Arg(1 << 20);
 BENCHMARK_TEMPLATE(Make, Raw)->Arg(15)->Arg(1 << 20);
+BENCHMARK_TEMPLATE(Make, NewArray)->Arg(15)->Arg(1 << 20);
 
 BENCHMARK_MAIN();
