@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
 /* The same run in C, as a floor for the whole program's cost: the line, a
  * flush, and the pause through the command interpreter. */
 #include <stdio.h>

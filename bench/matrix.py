@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The checked-vector authors
+# SPDX-License-Identifier: BSL-1.0
 """Builds the benchmark for each compiler and optimisation level, each with
 its code in several places, runs every build once and prints, for each row of
 the checked vector against its baseline, the median of the per-build ratios
@@ -7,8 +9,9 @@ time on these machines, so a ratio from one build decides nothing.
 
     matrix.py [--smoke] [--build-dir DIR]
 
---smoke runs each build briefly: it shows that everything builds and runs,
-and its figures mean nothing. The i386 build is skipped where Debian's
+--smoke builds each configuration at two placements and runs each build
+briefly: it shows that everything builds and runs, and its figures mean
+nothing. The i386 build is skipped where Debian's
 libbenchmark-dev:i386 is missing, and Clang 22's where clang++-22 is.
 """
 import argparse
@@ -90,16 +93,17 @@ def main():
         print("skipped Clang 22: clang++-22 is not installed", file=sys.stderr)
         configurations = [c for c in configurations if c[1] != "clang++-22"]
 
+    shifts = SHIFTS[::4] if args.smoke else SHIFTS
     ratios = {}  # (configuration, row, baseline) -> ratio in each build
     for name, compiler, optimisation, toolchain in configurations:
-        for shift in SHIFTS:
+        for shift in shifts:
             program = build(name, compiler, optimisation, toolchain, shift, build_root)
             times = medians(str(program), run_options)
             for row, baseline, _ in COMPARISONS:
                 ratios.setdefault((name, row, baseline), []).append(times[row] / times[baseline])
 
     names = [c[0] for c in configurations]
-    print(f"median of {len(SHIFTS)} builds (code shifted by {SHIFTS} bytes), [lowest-highest];"
+    print(f"median of {len(shifts)} builds (code shifted by {shifts} bytes), [lowest-highest];"
           " * marks a missed target")
     print(f"{'checked vector':40} {'against':36} {'target':>7}  " +
           "  ".join(f"{n:>19}" for n in names))

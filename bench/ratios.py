@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The checked-vector authors
+# SPDX-License-Identifier: BSL-1.0
 """Runs the benchmark once, with interleaved repetitions, and prints the ratio
 of each row's median to its baseline's median from that same run. A missed
 goal is marked, not failed: timings on a shared machine are no test.

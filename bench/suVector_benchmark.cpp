@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
 // The checked vector against raw indexing and std::vector::at, side by side.
 // Each body is a template over how an element is reached, so the rows of one
 // benchmark differ in that alone.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The checked-vector authors
+# SPDX-License-Identifier: BSL-1.0
 """Times the whole program against the same run written in C, and compares
 their peak memory: the ratio of medians, from one run of each.
 

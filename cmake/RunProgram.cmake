@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The checked-vector authors
+# SPDX-License-Identifier: BSL-1.0
 # Runs the program once, as a user would, and checks its standard output and
 # exit status byte for byte. Patterns would hide a stray byte or a wrong status.
 #

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The checked-vector authors
+# SPDX-License-Identifier: BSL-1.0
 """gdb support for suVector: a vector prints as its length and elements, and
 v[i] is answered by gdb itself, checked like the vector does, without calling
 into the program (which may have no operator[] left to call once optimised).

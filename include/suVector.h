@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
 // suVector: a fixed-length array whose element access refuses any index
 // outside it by throwing, instead of reaching past the storage.
 //
@@ -10,6 +12,13 @@
 // contiguous iterators, so std::span and the std::ranges algorithms take a
 // vector, and a vector can be made and used in a constant expression.
 #pragma once
+
+// The release this header belongs to, for code that must test it with #if.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage)
+#define SUVECTOR_VERSION_MAJOR 1
+#define SUVECTOR_VERSION_MINOR 1
+#define SUVECTOR_VERSION_PATCH 0
+// NOLINTEND(cppcoreguidelines-macro-usage)
 
 #include <algorithm>  // std::fill_n
 #include <cstddef>    // std::size_t, std::ptrdiff_t

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
 // Writes past the end of a checked vector and reports what its handlers see.
 #include <cstdlib>  // std::system
 #include <iostream>

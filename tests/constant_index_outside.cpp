@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
 // Must not compile: in a constant expression the refusal of an index outside
 // the vector can't be evaluated, so the mistake is found while compiling.
 #include "suVector.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The checked-vector authors
+# SPDX-License-Identifier: BSL-1.0
 # The Windows interpreter's pause really waits: with standard input an open
 # pipe and no key sent, the program has printed its line and the prompt and is
 # still running; once a key arrives it ends with status 1.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
 // The vector as C++20 code sees it: a contiguous, sized range that std::span
 // and the std::ranges algorithms take, and that works in constant
 // expressions.

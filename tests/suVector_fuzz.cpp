@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
 // Random sequences of construction, reads and writes, by index and through
 // iterators, against std::vector as the model: every value read must match,
 // every index outside must be refused with exactly the double 12.5, and a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
 #include "suVector.h"
 
 #include <gtest/gtest.h>
@@ -504,6 +506,12 @@ TEST(SuVectorIterators, OneOfNoVectorRefusesEveryRead) {
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(*none); }));
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(none + 1); }));
     EXPECT_EQ(nullptr, std::pointer_traits<suVector<float>::iterator>::to_address(none));
+}
+
+TEST(SuVectorVersion, HeaderStatesTheProjectVersion) {
+    EXPECT_EQ(PROJECT_VERSION_MAJOR, SUVECTOR_VERSION_MAJOR);
+    EXPECT_EQ(PROJECT_VERSION_MINOR, SUVECTOR_VERSION_MINOR);
+    EXPECT_EQ(PROJECT_VERSION_PATCH, SUVECTOR_VERSION_PATCH);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The checked-vector authors
+# SPDX-License-Identifier: BSL-1.0
 # Clang 22 with its own standard library, libc++, in the extensive hardening
 # mode, which checks every index and traps.
 #

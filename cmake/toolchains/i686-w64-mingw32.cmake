@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The checked-vector authors
+# SPDX-License-Identifier: BSL-1.0
 # 32-bit Windows console programs, cross-built with mingw-w64 and run under
 # Wine (Debian: g++-mingw-w64-i686-posix, wine, wine32:i386).
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The checked-vector authors
+# SPDX-License-Identifier: BSL-1.0
 """Run by `gdb -batch -x`: loads the printers from PRINTERS (an installed
 copy), stops printer_probe and checks what gdb shows of its vectors; then
 checks that the natvis file in NATVIS is well-formed and names only fields

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
 // Built without optimisation, with vectors for the debugger to show.
 #include "suVector.h"
 

@@ -1,9 +1,13 @@
+# SPDX-FileCopyrightText: 2026 The checked-vector authors
+# SPDX-License-Identifier: BSL-1.0
 # Makes the packages of BUILD with CPack in WORK, checks that each holds
-# exactly the expected files, unpacks each archive and runs the program from
-# it, byte for byte, through cmake/RunProgram.cmake.
+# exactly the expected files, that lintian accepts each .deb and that
+# SHA256SUMS is right, then unpacks the archive and runs the program from it,
+# byte for byte, through cmake/RunProgram.cmake.
 #
 #   cmake -DBUILD=dir -DWORK=dir -DHOST=Linux|Windows -DOBJDUMP=objdump
-#         [-DLAUNCHER=a|b|c] [-DSHARED_RUNTIME=ON] -P check_packages.cmake
+#         -DVERSION=x.y.z [-DARCHITECTURE=amd64|i386] [-DLAUNCHER=a|b|c]
+#         [-DSHARED_RUNTIME=ON] -P check_packages.cmake
 # LAUNCHER is the emulator command, if any, with | between its words.
 # SHARED_RUNTIME: the build links the shared C++ runtime, so the program may
 # need it (the package then depends on it).
@@ -57,39 +61,81 @@ run(cpack --config ${BUILD}/CPackConfig.cmake -B ${WORK}/packages)
 
 if(HOST STREQUAL "Windows")
     file(GLOB zip ${WORK}/packages/*.zip)
+    set(made ${zip})
     run(${CMAKE_COMMAND} -E tar tf ${zip})
-    expect_files(${zip} "${out}" "^[^/]*/(.*)$" checked-vector-demo.exe README.md)
+    expect_files(${zip} "${out}" "^[^/]*/(.*)$" checked-vector-demo.exe README.md LICENSE)
     file(MAKE_DIRECTORY ${WORK}/unpacked)
     run(${CMAKE_COMMAND} -E chdir ${WORK}/unpacked ${CMAKE_COMMAND} -E tar xf ${zip})
     file(GLOB program ${WORK}/unpacked/*/checked-vector-demo.exe)
 else()
-    set(development
+    set(program_files
+        bin/checked-vector-demo
+        share/doc/checked-vector/README.md
+        share/doc/checked-vector/changelog.gz
+        share/doc/checked-vector/copyright
+        share/man/man1/checked-vector-demo.1.gz)
+    set(development_files
         include/suVector.h
         share/checked-vector/suVector.natvis
         share/checked-vector/suVector_printers.py
         share/cmake/checked-vector/checked-vector-config.cmake
         share/cmake/checked-vector/checked-vector-config-version.cmake
         share/cmake/checked-vector/checked-vector-targets.cmake
+        share/doc/libchecked-vector-dev/changelog.gz
+        share/doc/libchecked-vector-dev/copyright
         share/pkgconfig/checked-vector.pc)
-    set(all bin/checked-vector-demo share/doc/checked-vector/README.md ${development})
 
     file(GLOB tgz ${WORK}/packages/*.tar.gz)
     run(${CMAKE_COMMAND} -E tar tf ${tgz})
-    expect_files(${tgz} "${out}" "^[^/]*/(.*)$" ${all})
+    expect_files(${tgz} "${out}" "^[^/]*/(.*)$" ${program_files} ${development_files})
 
-    file(GLOB deb ${WORK}/packages/*.deb)
-    run(dpkg-deb --contents ${deb})
-    list(TRANSFORM all PREPEND usr/)
-    expect_files(${deb} "${out}" "^.* \\./(.*)$" ${all})
-    run(dpkg-deb --field ${deb} Package Version Depends)
-    if(NOT out MATCHES "Package: checked-vector\nVersion: 1\\.0\\.0\nDepends: [^\n]*libc6")
-        message(FATAL_ERROR "${deb}: unexpected control fields\n${out}")
-    endif()
+    # Each .deb: its files under /usr, its control fields, and nothing that
+    # lintian, Debian's own checker, calls an error or a warning.
+    find_program(LINTIAN lintian REQUIRED)
+    file(GLOB debs ${WORK}/packages/*.deb)
+    set(made ${tgz} ${debs})
+    foreach(component program development)
+        if(component STREQUAL "program")
+            set(package checked-vector)
+            set(architecture ${ARCHITECTURE})
+            set(depends "\nDepends: [^\n]*libc6")
+        else()
+            set(package libchecked-vector-dev)
+            set(architecture all)
+            set(depends "")
+        endif()
+        set(deb ${WORK}/packages/${package}_${VERSION}_${architecture}.deb)
+        if(NOT deb IN_LIST debs)
+            message(FATAL_ERROR "no ${deb} among\n${debs}")
+        endif()
+        run(dpkg-deb --contents ${deb})
+        set(expected ${${component}_files})
+        list(TRANSFORM expected PREPEND usr/)
+        expect_files(${deb} "${out}" "^.* \\./(.*)$" ${expected})
+        run(dpkg-deb --field ${deb} Package Version Architecture Maintainer Depends)
+        string(REPLACE "." "\\." version_pattern "${VERSION}")
+        if(NOT out MATCHES "^Package: ${package}\nVersion: ${version_pattern}\nArchitecture: ${architecture}\nMaintainer: [^\n]+ <[^\n]+@[^\n]+>${depends}")
+            message(FATAL_ERROR "${deb}: unexpected control fields\n${out}")
+        endif()
+        run(${LINTIAN} --fail-on error,warning ${deb})
+        if(out MATCHES "(^|\n)[EW]: ")
+            message(FATAL_ERROR "lintian on ${deb}:\n${out}")
+        endif()
+    endforeach()
 
     file(MAKE_DIRECTORY ${WORK}/unpacked)
     run(${CMAKE_COMMAND} -E chdir ${WORK}/unpacked ${CMAKE_COMMAND} -E tar xf ${tgz})
     file(GLOB program ${WORK}/unpacked/*/bin/checked-vector-demo)
 endif()
+
+# SHA256SUMS names every package made, and each one's sum is right.
+file(STRINGS ${WORK}/packages/SHA256SUMS sums)
+list(LENGTH sums listed)
+list(LENGTH made count)
+if(NOT listed EQUAL count)
+    message(FATAL_ERROR "SHA256SUMS lists ${listed} files for ${count} packages:\n${sums}")
+endif()
+run(${CMAKE_COMMAND} -E chdir ${WORK}/packages sha256sum --strict -c SHA256SUMS)
 
 expect_shippable(${program})
 run(${CMAKE_COMMAND} -DHOST=${HOST} -P ${run_program} -- plain ${WORK}/run ${launcher} ${program})

@@ -1,10 +1,12 @@
+# SPDX-FileCopyrightText: 2026 The checked-vector authors
+# SPDX-License-Identifier: BSL-1.0
 # Builds the consumer project in WORK one way and runs it, as another project
 # would use the installed or source checked vector.
 #
 #   cmake -DHOW=find_package|add_subdirectory|FetchContent|pkg-config
 #         -DWORK=dir -DPREFIX=install-prefix -DSOURCE=project-source
 #         -DCXX=compiler [-DCXX_FLAGS=...] [-DGENERATOR=...] [-DTOOLCHAIN=file]
-#         [-DVERSION=1.0] [-DEXPECT=refused] -P consume.cmake
+#         [-DVERSION=1.0] [-DEXPECT=refused -DFOUND=x.y.z] -P consume.cmake
 cmake_minimum_required(VERSION 3.25)
 set(consumer ${CMAKE_CURRENT_LIST_DIR}/consumer)
 file(REMOVE_RECURSE ${WORK})
@@ -37,7 +39,8 @@ else()
     endif()
     run(${configure})
     if(EXPECT STREQUAL "refused")
-        if(status EQUAL 0 OR NOT out MATCHES "checked-vector-config.cmake, version: 1\\.0\\.0")
+        string(REPLACE "." "\\." found "${FOUND}")
+        if(status EQUAL 0 OR NOT out MATCHES "checked-vector-config.cmake, version: ${found}")
             message(FATAL_ERROR "version ${VERSION} should be refused, with the version found:\n${out}")
         endif()
         return()

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
 // A consumer's own code under strict warnings, using every part of the
 // vector, so that any warning the header causes fails its build.
 #include <suVector.h>

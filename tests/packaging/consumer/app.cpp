@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
 // Uses the vector as a consumer would. The conversion from double and the
 // shadowing name are this project's own choices, which the library's
 // -Wconversion and -Wshadow would refuse: they show those flags stay home.
