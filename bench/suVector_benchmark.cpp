@@ -60,7 +60,7 @@ struct Hardened {
     }
     static float& at(Vector<>& v, int i) {
         const auto index = static_cast<std::size_t>(i);
-        if (__builtin_expect(index >= v.size(), 0) != 0) {
+        if (__builtin_expect(static_cast<long>(index >= v.size()), 0) != 0) {
             __builtin_trap();
         }
         return v[index];
@@ -70,9 +70,8 @@ struct Hardened {
 // The array allocation the vector makes, done by hand: its cost is the floor
 // for making a vector.
 struct NewArray {
-    static std::unique_ptr<float[]> make(int n) {
-        return std::unique_ptr<float[]>(new float[static_cast<std::size_t>(n)]());
-    }
+    using Array = std::unique_ptr<float[]>;  // NOLINT(*-avoid-c-arrays): the array is the row
+    static Array make(int n) { return Array(new float[static_cast<std::size_t>(n)]()); }
 };
 
 int length(const benchmark::State& state) { return static_cast<int>(state.range(0)); }

@@ -14,11 +14,11 @@
 #pragma once
 
 // The release this header belongs to, for code that must test it with #if.
-// NOLINTBEGIN(cppcoreguidelines-macro-usage)
+// NOLINTBEGIN(*-macro-usage,*-macro-to-enum)
 #define SUVECTOR_VERSION_MAJOR 1
 #define SUVECTOR_VERSION_MINOR 1
 #define SUVECTOR_VERSION_PATCH 0
-// NOLINTEND(cppcoreguidelines-macro-usage)
+// NOLINTEND(*-macro-usage,*-macro-to-enum)
 
 #include <algorithm>  // std::fill_n
 #include <cstddef>    // std::size_t, std::ptrdiff_t
@@ -72,7 +72,8 @@ public:
     constexpr suVectorIterator() noexcept = default;
 
     // Every iterator converts to the const one of the same vector.
-    template <typename U, typename = std::enable_if_t<std::is_same_v<const U, T>>>
+    template <typename U,
+              typename = std::enable_if_t<std::is_same_v<const U, T> && !std::is_const_v<U>>>
     // cppcheck-suppress noExplicitConstructor ; implicit, as for every container
     constexpr suVectorIterator(const suVectorIterator<U>& other) noexcept
         : first(other.first), count(other.count), position(other.position) {}
@@ -158,6 +159,12 @@ public:
         return a.position >= b.position;
     }
 
+private:
+    template <typename>
+    friend class suVectorIterator;
+    friend class suVector<std::remove_const_t<T>>;
+    friend struct std::pointer_traits<suVectorIterator>;
+
     // The address of the position, end() included, and never a refusal: this
     // is what std::to_address, std::span and the algorithms that unwrap an
     // iterator use.
@@ -168,11 +175,6 @@ public:
         return first + position;
         SUVECTOR_UNSAFE_BUFFER_END
     }
-
-private:
-    template <typename>
-    friend class suVectorIterator;
-    friend class suVector<std::remove_const_t<T>>;
 
     // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the vector alone
     constexpr suVectorIterator(T* start, int length, difference_type at) noexcept
