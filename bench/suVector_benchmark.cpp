@@ -37,13 +37,7 @@ struct Raw {
     static float& at(Vector<>& v, int i) { return v[static_cast<std::size_t>(i)]; }
 };
 
-struct At {
-    template <typename E = float>
-    using Vector = std::vector<E>;
-    template <typename E = float>
-    static Vector<E> make(int n) {
-        return Vector<E>(static_cast<std::size_t>(n));
-    }
+struct At : Raw {
     static float& at(Vector<>& v, int i) { return v.at(static_cast<std::size_t>(i)); }
 };
 
@@ -51,13 +45,7 @@ struct At {
 // libstdc++'s assertions): the index checked, and a trap where the vector
 // throws. A stand-in, written out: the libraries' own modes would need every
 // translation unit built alike, Google Benchmark's included.
-struct Hardened {
-    template <typename E = float>
-    using Vector = std::vector<E>;
-    template <typename E = float>
-    static Vector<E> make(int n) {
-        return Vector<E>(static_cast<std::size_t>(n));
-    }
+struct Hardened : Raw {
     static float& at(Vector<>& v, int i) {
         const auto index = static_cast<std::size_t>(i);
         if (__builtin_expect(static_cast<long>(index >= v.size()), 0) != 0) {

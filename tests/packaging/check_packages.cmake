@@ -16,13 +16,7 @@ set(run_program ${CMAKE_CURRENT_LIST_DIR}/../../cmake/RunProgram.cmake)
 string(REPLACE "|" ";" launcher "${LAUNCHER}")
 file(REMOVE_RECURSE ${WORK})
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${ARGN}: status ${status}\n${out}${err}")
-    endif()
-    set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
 # `listing` holds one entry a line, directories and all, whose path within the
 # package `path_pattern` captures; the rest of the arguments are the files.
