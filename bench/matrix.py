@@ -50,8 +50,16 @@ for row in ["WriteInOrder<{}>/15", "WriteInOrder<{}>/4096", "WriteInOrderThrough
     COMPARISONS.append((row.format("Checked"), row.format("Hardened"), 1.05))
     COMPARISONS.append((row.format("Checked"), row.format("At"), 1.05))
     COMPARISONS.append((row.format("Checked"), row.format("Raw"), None))
-for row in ["RangeForWrite<{}>/15", "RangeForWrite<{}>/4096", "RangeForSum<{}>/4096"]:
+for row in ["RangeForWrite<{}>/15", "RangeForWrite<{}>/4096", "RangeForSum<{}>/4096",
+            "ReverseRangeForWrite<{}>/15", "ReverseRangeForWrite<{}>/4096",
+            "BulkCopy<{}>/15", "BulkCopy<{}>/4096", "FillMember<{}>/4096", "Equals<{}>/4096"]:
     COMPARISONS.append((row.format("Checked"), row.format("Raw"), 1.05))
+# The standard algorithms with checked iterators: a check per element may be
+# the promise's price, so these are reported, with no target.
+for row in ["CopyAlgorithm<{}>/15", "CopyAlgorithm<{}>/4096", "RangesCopy<{}>/15",
+            "RangesCopy<{}>/4096", "FillAlgorithm<{}>/15", "FillAlgorithm<{}>/4096",
+            "EqualAlgorithm<{}>/15", "EqualAlgorithm<{}>/4096"]:
+    COMPARISONS.append((row.format("Checked"), row.format("Raw"), None))
 COMPARISONS += [
     ("RejectAndCatch<Checked>", "RejectAndCatch<At>", 0.70),
     ("Make<Checked>/15", "Make<NewArray>/15", 1.03),

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The checked-vector authors
 // SPDX-License-Identifier: BSL-1.0
-// The checked vector against raw indexing and std::vector::at, side by side.
+// The checked vector against raw indexing, std::vector::at and std::vector's
+// own loops and algorithms, side by side. C++20, for std::ranges.
 // Each body is a template over how an element is reached, so the rows of one
 // benchmark differ in that alone.
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <random>
+#include <ranges>
 #include <vector>
 
 #include "suVector.h"
@@ -25,6 +27,9 @@ struct Checked {
     }
     // cppcheck-suppress constParameter ; a const vector gives const elements
     static float& at(Vector<>& v, int i) { return v[i]; }
+    // The members that check once for the whole call.
+    static void copyAll(const Vector<>& from, Vector<>& to) { to.copy_from(from); }
+    static void fill(Vector<>& v, float value) { v.fill(value); }
 };
 
 struct Raw {
@@ -35,6 +40,13 @@ struct Raw {
         return Vector<E>(static_cast<std::size_t>(n));
     }
     static float& at(Vector<>& v, int i) { return v[static_cast<std::size_t>(i)]; }
+    // What std::vector's users write; the std::ranges forms are rows of their own.
+    static void copyAll(const Vector<>& from, Vector<>& to) {
+        std::copy(from.begin(), from.end(), to.begin());  // NOLINT(modernize-use-ranges)
+    }
+    static void fill(Vector<>& v, float value) {
+        std::fill(v.begin(), v.end(), value);  // NOLINT(modernize-use-ranges)
+    }
 };
 
 struct At : Raw {
@@ -141,6 +153,131 @@ void RangeForSum(benchmark::State& state) {
 }
 
 template <typename Access>
+void ReverseRangeForWrite(benchmark::State& state) {
+    const int n = length(state);
+    auto v = Access::make(n);
+    hide(v);
+    float value = 19.5F;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        const float stored = value;
+        // The rbegin() loop, which views::reverse makes too: Clang 14 can't
+        // compile libstdc++ 12's views.
+        for (auto r = v.rbegin(); r != v.rend(); ++r) {
+            *r = stored;  // cppcheck-suppress useStlAlgorithm ; the loop is measured
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+// The standard algorithms, handed the vectors' iterators as a user would.
+template <typename Access>
+void CopyAlgorithm(benchmark::State& state) {
+    const int n = length(state);
+    const auto from = Access::make(n);
+    auto to = Access::make(n);
+    hide(from);
+    hide(to);
+    for (auto _ : state) {
+        benchmark::ClobberMemory();  // the source may have changed
+        std::copy(from.begin(), from.end(), to.begin());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+template <typename Access>
+void RangesCopy(benchmark::State& state) {
+    const int n = length(state);
+    const auto from = Access::make(n);
+    auto to = Access::make(n);
+    hide(from);
+    hide(to);
+    for (auto _ : state) {
+        benchmark::ClobberMemory();
+        std::ranges::copy(from, to.begin());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+template <typename Access>
+void FillAlgorithm(benchmark::State& state) {
+    const int n = length(state);
+    auto v = Access::make(n);
+    hide(v);
+    float value = 19.5F;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        std::fill(v.begin(), v.end(), value);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+template <typename Access>
+void EqualAlgorithm(benchmark::State& state) {
+    const int n = length(state);
+    const auto a = Access::template make<int>(n);
+    const auto b = Access::template make<int>(n);
+    hide(a);
+    hide(b);
+    for (auto _ : state) {
+        benchmark::ClobberMemory();
+        bool same = std::equal(a.begin(), a.end(), b.begin(), b.end());
+        benchmark::DoNotOptimize(same);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+// The vector's own whole-vector members, against the same done for
+// std::vector by the standard algorithms.
+template <typename Access>
+void BulkCopy(benchmark::State& state) {
+    const int n = length(state);
+    const auto from = Access::make(n);
+    auto to = Access::make(n);
+    hide(from);
+    hide(to);
+    for (auto _ : state) {
+        benchmark::ClobberMemory();
+        Access::copyAll(from, to);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+template <typename Access>
+void FillMember(benchmark::State& state) {
+    const int n = length(state);
+    auto v = Access::make(n);
+    hide(v);
+    float value = 19.5F;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        Access::fill(v, value);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+template <typename Access>
+void Equals(benchmark::State& state) {
+    const int n = length(state);
+    const auto a = Access::template make<int>(n);
+    const auto b = Access::template make<int>(n);
+    hide(a);
+    hide(b);
+    for (auto _ : state) {
+        benchmark::ClobberMemory();
+        bool same = a == b;
+        benchmark::DoNotOptimize(same);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+template <typename Access>
 void ReadAtRandom(benchmark::State& state) {
     const int n = length(state);
     auto v = Access::make(n);
@@ -199,6 +336,22 @@ BENCHMARK_TEMPLATE(RangeForWrite, Checked)->Arg(15)->Arg(4096);
 BENCHMARK_TEMPLATE(RangeForWrite, Raw)->Arg(15)->Arg(4096);
 BENCHMARK_TEMPLATE(RangeForSum, Checked)->Arg(4096);
 BENCHMARK_TEMPLATE(RangeForSum, Raw)->Arg(4096);
+BENCHMARK_TEMPLATE(ReverseRangeForWrite, Checked)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(ReverseRangeForWrite, Raw)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(CopyAlgorithm, Checked)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(CopyAlgorithm, Raw)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(RangesCopy, Checked)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(RangesCopy, Raw)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(FillAlgorithm, Checked)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(FillAlgorithm, Raw)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(EqualAlgorithm, Checked)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(EqualAlgorithm, Raw)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(BulkCopy, Checked)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(BulkCopy, Raw)->Arg(15)->Arg(4096);
+BENCHMARK_TEMPLATE(FillMember, Checked)->Arg(4096);
+BENCHMARK_TEMPLATE(FillMember, Raw)->Arg(4096);
+BENCHMARK_TEMPLATE(Equals, Checked)->Arg(4096);
+BENCHMARK_TEMPLATE(Equals, Raw)->Arg(4096);
 BENCHMARK_TEMPLATE(ReadAtRandom, Checked)->Arg(4096);
 BENCHMARK_TEMPLATE(ReadAtRandom, Raw)->Arg(4096);
 BENCHMARK_TEMPLATE(ReadAtRandom, At)->Arg(4096);

@@ -20,13 +20,17 @@
 #define SUVECTOR_VERSION_PATCH 0
 // NOLINTEND(*-macro-usage,*-macro-to-enum)
 
-#include <algorithm>  // std::fill_n
-#include <cstddef>    // std::size_t, std::ptrdiff_t
-#include <iterator>   // iterator tags
+#include <algorithm>  // std::fill_n, std::copy_n, std::equal, the lexicographical compares
+#if defined(__cpp_impl_three_way_comparison) && __cpp_impl_three_way_comparison >= 201907L
+#include <compare>  // the orderings of <=>
+#endif
+#include <cstddef>   // std::size_t, std::ptrdiff_t
+#include <iterator>  // iterator tags, std::reverse_iterator
 #include <limits>
 #include <memory>  // std::pointer_traits
 #include <new>     // std::bad_array_new_length
 #include <type_traits>
+#include <utility>  // std::declval
 
 #if defined(__cpp_constexpr_dynamic_alloc) && __cpp_constexpr_dynamic_alloc >= 201907L
 #define SUVECTOR_CONSTEXPR constexpr
@@ -209,6 +213,24 @@ struct std::pointer_traits<suVectorIterator<T>> {
     using difference_type = std::ptrdiff_t;
     static constexpr T* to_address(const pointer& it) noexcept { return it.address(); }
 };
+
+#ifdef _LIBCPP_VERSION
+// libc++ takes any contiguous iterator for a pointer in its algorithms: it
+// copies, moves and compares through std::to_address, from the ends of the
+// first range, and never steps the other iterators, so a destination or
+// second source too short would be written or read past its end, with no
+// refusal. Marked as not one to unwrap, the iterators are stepped, and
+// checked, as with any random-access iterator; std::span, std::to_address and
+// the contiguous_iterator concept still see them as contiguous. The trait is
+// libc++'s own: renamed in libc++ 16, and kept through 22.
+#if _LIBCPP_VERSION >= 160000
+template <typename T>
+struct std::__libcpp_is_contiguous_iterator<suVectorIterator<T>> : std::false_type {};
+#else
+template <typename T>
+struct std::__is_cpp17_contiguous_iterator<suVectorIterator<T>> : std::false_type {};
+#endif
+#endif
 // NOLINTEND(bugprone-std-namespace-modification,cert-dcl58-cpp)
 
 template <typename T>
@@ -226,6 +248,8 @@ public:
     using const_pointer = const T*;
     using iterator = suVectorIterator<T>;
     using const_iterator = suVectorIterator<const T>;
+    using reverse_iterator = std::reverse_iterator<iterator>;
+    using const_reverse_iterator = std::reverse_iterator<const_iterator>;
 
     // Makes `length` elements, each value-initialised: zero for numbers and
     // pointers, T() for classes. A negative length, or one whose storage
@@ -249,6 +273,13 @@ public:
     SUVECTOR_CONSTEXPR T& operator[](int index) { return *checked(index); }
     SUVECTOR_CONSTEXPR const T& operator[](int index) const { return *checked(index); }
 
+    // The first and the last element; an empty vector has neither, and
+    // throws the double 12.5, as v[0] does.
+    [[nodiscard]] SUVECTOR_CONSTEXPR T& front() { return *checked(0); }
+    [[nodiscard]] SUVECTOR_CONSTEXPR const T& front() const { return *checked(0); }
+    [[nodiscard]] SUVECTOR_CONSTEXPR T& back() { return *checked(count - 1); }
+    [[nodiscard]] SUVECTOR_CONSTEXPR const T& back() const { return *checked(count - 1); }
+
     [[nodiscard]] constexpr int size() const noexcept { return count; }
     [[nodiscard]] constexpr bool empty() const noexcept { return count == 0; }
 
@@ -264,6 +295,35 @@ public:
     [[nodiscard]] constexpr const_iterator end() const noexcept { return {elements, count, count}; }
     [[nodiscard]] constexpr const_iterator cbegin() const noexcept { return begin(); }
     [[nodiscard]] constexpr const_iterator cend() const noexcept { return end(); }
+
+    // Last to first. They step the iterators above, so every refusal holds:
+    // *rend(), a step past rend() or before rbegin(), and r[k] outside.
+    [[nodiscard]] constexpr reverse_iterator rbegin() noexcept { return reverse_iterator(end()); }
+    [[nodiscard]] constexpr reverse_iterator rend() noexcept { return reverse_iterator(begin()); }
+    [[nodiscard]] constexpr const_reverse_iterator rbegin() const noexcept {
+        return const_reverse_iterator(end());
+    }
+    [[nodiscard]] constexpr const_reverse_iterator rend() const noexcept {
+        return const_reverse_iterator(begin());
+    }
+    [[nodiscard]] constexpr const_reverse_iterator crbegin() const noexcept { return rbegin(); }
+    [[nodiscard]] constexpr const_reverse_iterator crend() const noexcept { return rend(); }
+
+    // Every element set to `value`, as std::array::fill does.
+    SUVECTOR_CONSTEXPR void fill(const T& value) { std::fill_n(elements, count, value); }
+
+    // Every element of `source` copied into this vector, with the lengths
+    // compared once rather than an iterator checked per element: for numbers
+    // it is the one memmove that std::copy between std::vectors is. Lengths
+    // that differ throw the double 12.5 and write nothing.
+    SUVECTOR_CONSTEXPR void copy_from(const suVector& source) {
+        if (source.count != count) {
+            throw 12.5;
+        }
+        if (&source != this) {  // std::copy_n may not copy onto its own source
+            std::copy_n(source.elements, count, elements);
+        }
+    }
 
 private:
     // new[] would throw for these lengths too, but an optimiser may drop an
@@ -332,3 +392,79 @@ private:
     int count;
     T* elements;
 };
+
+// Comparisons by the elements, as std::vector's: == compares the lengths and
+// then each element in order, and the order is lexicographical. They read
+// only inside both vectors, so they never refuse, and they exist only where
+// the elements have the operator.
+template <typename T, typename = decltype(std::declval<const T&>() == std::declval<const T&>())>
+[[nodiscard]] SUVECTOR_CONSTEXPR bool operator==(const suVector<T>& a, const suVector<T>& b) {
+    // In bounds: each end is its vector's own one-past-the-end.
+    SUVECTOR_UNSAFE_BUFFER_BEGIN
+    return a.size() == b.size() && std::equal(a.data(), a.data() + a.size(), b.data());
+    SUVECTOR_UNSAFE_BUFFER_END
+}
+
+#if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
+// Under C++20, != comes from == and the four orderings from <=>, which uses
+// the elements' own <=> where they have one and < otherwise.
+namespace suVectorDetail {
+template <typename T>
+concept ThreeWay = std::three_way_comparable<T> || requires(const T& x) {
+    { x < x } -> std::convertible_to<bool>;
+};
+
+struct SynthThreeWay {
+    template <typename T>
+    constexpr auto operator()(const T& a, const T& b) const {
+        if constexpr (std::three_way_comparable<T>) {
+            return a <=> b;
+        } else {
+            if (a < b) {
+                return std::weak_ordering::less;
+            }
+            if (b < a) {
+                return std::weak_ordering::greater;
+            }
+            return std::weak_ordering::equivalent;
+        }
+    }
+};
+}  // namespace suVectorDetail
+
+template <suVectorDetail::ThreeWay T>
+[[nodiscard]] constexpr auto operator<=>(const suVector<T>& a, const suVector<T>& b) {
+    // In bounds: each end is its vector's own one-past-the-end.
+    SUVECTOR_UNSAFE_BUFFER_BEGIN
+    return std::lexicographical_compare_three_way(a.data(), a.data() + a.size(), b.data(),
+                                                  b.data() + b.size(),
+                                                  suVectorDetail::SynthThreeWay());
+    SUVECTOR_UNSAFE_BUFFER_END
+}
+#else
+template <typename T, typename = decltype(std::declval<const T&>() == std::declval<const T&>())>
+[[nodiscard]] bool operator!=(const suVector<T>& a, const suVector<T>& b) {
+    return !(a == b);
+}
+
+template <typename T, typename = decltype(std::declval<const T&>() < std::declval<const T&>())>
+[[nodiscard]] bool operator<(const suVector<T>& a, const suVector<T>& b) {
+    // In bounds: each end is its vector's own one-past-the-end.
+    SUVECTOR_UNSAFE_BUFFER_BEGIN
+    return std::lexicographical_compare(a.data(), a.data() + a.size(), b.data(),
+                                        b.data() + b.size());
+    SUVECTOR_UNSAFE_BUFFER_END
+}
+template <typename T, typename = decltype(std::declval<const T&>() < std::declval<const T&>())>
+[[nodiscard]] bool operator>(const suVector<T>& a, const suVector<T>& b) {
+    return b < a;
+}
+template <typename T, typename = decltype(std::declval<const T&>() < std::declval<const T&>())>
+[[nodiscard]] bool operator<=(const suVector<T>& a, const suVector<T>& b) {
+    return !(b < a);
+}
+template <typename T, typename = decltype(std::declval<const T&>() < std::declval<const T&>())>
+[[nodiscard]] bool operator>=(const suVector<T>& a, const suVector<T>& b) {
+    return !(a < b);
+}
+#endif

@@ -6,13 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <compare>
+#include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <ranges>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "refusal.h"
 #include "suVector.h"
 
 namespace {
@@ -60,6 +67,66 @@ constexpr bool ElementsStartAtZeroWhileCompiling() {
 }
 static_assert(ElementsStartAtZeroWhileCompiling());
 
+// Three-way comparison as std::vector's: the elements' own <=>, or < where
+// they have no other.
+struct OnlyLess {
+    int value;
+    constexpr bool operator<(const OnlyLess& other) const { return value < other.value; }
+};
+static_assert(std::is_same_v<std::strong_ordering, decltype(std::declval<suVector<int>>() <=>
+                                                            std::declval<suVector<int>>())>);
+static_assert(std::is_same_v<std::partial_ordering, decltype(std::declval<suVector<float>>() <=>
+                                                             std::declval<suVector<float>>())>);
+static_assert(std::is_same_v<std::weak_ordering, decltype(std::declval<suVector<OnlyLess>>() <=>
+                                                          std::declval<suVector<OnlyLess>>())>);
+static_assert(!std::three_way_comparable<suVector<std::span<int>>>);
+
+constexpr bool ComparesThreeWayWhileCompiling() {
+    suVector<int> a(3);
+    const suVector<int> b(3);
+    const suVector<int> prefix(2);
+    a[2] = 1;
+    suVector<float> nan(1);
+    nan[0] = std::numeric_limits<float>::quiet_NaN();
+    suVector<OnlyLess> less(1);
+    less[0].value = 1;
+    const suVector<OnlyLess> zero(1);
+    return (a <=> b) == std::strong_ordering::greater && (b <=> b) == std::strong_ordering::equal &&
+           (prefix <=> b) == std::strong_ordering::less && a != b && b < a && prefix <= b &&
+           (nan <=> nan) == std::partial_ordering::unordered && nan != nan &&
+           (less <=> zero) == std::weak_ordering::greater;
+}
+static_assert(ComparesThreeWayWhileCompiling());
+
+constexpr bool ReversesWhileCompiling() {
+    suVector<int> v(4);
+    for (int i = 0; i < v.size(); ++i) {
+        v[i] = i;
+    }
+    int expected = 3;
+    // Clang 14 can't compile libstdc++ 12's views for any range, std::vector's
+    // included; the rbegin() loop below is the same walk.
+#if !defined(__clang__) || __clang_major__ >= 15 || defined(_LIBCPP_VERSION)
+    for (const int element : std::views::reverse(v)) {
+        if (element != expected--) {
+            return false;
+        }
+    }
+    if (expected != -1) {
+        return false;
+    }
+    expected = 3;
+#endif
+    for (auto r = v.crbegin(); r != v.crend(); ++r) {
+        if (*r != expected--) {
+            return false;
+        }
+    }
+    return expected == -1 && *v.rbegin() == 3 && v.rend() - v.rbegin() == 4 && v.front() == 0 &&
+           v.back() == 3;
+}
+static_assert(ReversesWhileCompiling());
+
 TEST(SuVectorCxx20, SpanSeesTheSameElements) {
     Vector v(15);
     const std::span<float> all(v);
@@ -86,6 +153,147 @@ TEST(SuVectorCxx20, RangesAlgorithmsWork) {
     std::vector<int> out;
     std::ranges::copy(v, std::back_inserter(out));
     EXPECT_EQ((std::vector<int>{7, 4, 2, 0, -1}), out);
+}
+
+// The standard algorithms, handed a destination or a second source shorter
+// than the first range. A library may work on raw pointers for contiguous
+// iterators and never step them, so each case is one a library could take
+// past the short vector's end. The long vector holds 1 to 8 and the short one
+// 1 to 4, its prefix, so that readers go on comparing up to its end. Writers
+// copy 6 elements from the long one, from 3 on.
+constexpr int kLong = 8;
+constexpr int kShort = 4;
+using Longer = std::array<int, kLong>;
+using Shorter = std::array<int, kShort>;
+constexpr Longer kLonger = {1, 2, 3, 4, 5, 6, 7, 8};
+constexpr Shorter kShorter = {1, 2, 3, 4};
+
+struct AlgorithmCase {
+    const char* what = nullptr;
+    void (*run)(suVector<int>& longer, suVector<int>& shorter) = nullptr;
+    Shorter shorterAfter{};  // the steps taken before the refusal stay taken
+    Longer longerAfter{};
+    // A library may step to the end of the range before it writes, and be
+    // refused with nothing written: libstdc++'s fill_n does.
+    bool mayWriteNothing = false;
+};
+
+constexpr AlgorithmCase kAlgorithmCases[] = {
+    // writing past the end of a short destination
+    {"copy",
+     [](auto& l, auto& s) { std::copy(l.begin() + 2, l.end(), s.begin()); },
+     {3, 4, 5, 6},
+     kLonger},
+    {"copy_n",
+     [](auto& l, auto& s) { std::copy_n(l.begin() + 2, 6, s.begin()); },
+     {3, 4, 5, 6},
+     kLonger},
+    {"copy_if",
+     [](auto& l, auto& s) {
+         std::copy_if(l.begin() + 2, l.end(), s.begin(), [](int) { return true; });
+     },
+     {3, 4, 5, 6},
+     kLonger},
+    {"move",
+     [](auto& l, auto& s) { std::move(l.begin() + 2, l.end(), s.begin()); },
+     {3, 4, 5, 6},
+     kLonger},
+    {"transform",
+     [](auto& l, auto& s) { std::transform(l.begin() + 2, l.end(), s.begin(), std::negate<>()); },
+     {-3, -4, -5, -6},
+     kLonger},
+    {"reverse_copy",
+     [](auto& l, auto& s) { std::reverse_copy(l.begin() + 2, l.end(), s.begin()); },
+     {8, 7, 6, 5},
+     kLonger},
+    {"fill_n",
+     [](auto& l, auto& s) { std::fill_n(s.begin(), l.size() - 2, 9); },
+     {9, 9, 9, 9},
+     kLonger,
+     true},
+    {"swap_ranges",
+     [](auto& l, auto& s) { std::swap_ranges(l.begin() + 2, l.end(), s.begin()); },
+     {3, 4, 5, 6},
+     {1, 2, 1, 2, 3, 4, 7, 8}},
+    // ... and before the start, backwards from its end
+    {"copy_backward",
+     [](auto& l, auto& s) { std::copy_backward(l.begin(), l.end() - 2, s.end()); },
+     {3, 4, 5, 6},
+     kLonger},
+    {"move_backward",
+     [](auto& l, auto& s) { std::move_backward(l.begin(), l.end() - 2, s.end()); },
+     {3, 4, 5, 6},
+     kLonger},
+    // the std::ranges forms
+    {"ranges::copy",
+     [](auto& l, auto& s) { std::ranges::copy(l.begin() + 2, l.end(), s.begin()); },
+     {3, 4, 5, 6},
+     kLonger},
+    {"ranges::copy_n",
+     [](auto& l, auto& s) { std::ranges::copy_n(l.begin() + 2, 6, s.begin()); },
+     {3, 4, 5, 6},
+     kLonger},
+    {"ranges::move",
+     [](auto& l, auto& s) { std::ranges::move(l.begin() + 2, l.end(), s.begin()); },
+     {3, 4, 5, 6},
+     kLonger},
+    {"ranges::copy_backward",
+     [](auto& l, auto& s) { std::ranges::copy_backward(l.begin(), l.end() - 2, s.end()); },
+     {3, 4, 5, 6},
+     kLonger},
+    {"ranges::transform",
+     [](auto& l, auto& s) {
+         std::ranges::transform(l.begin() + 2, l.end(), s.begin(), std::negate<>());
+     },
+     {-3, -4, -5, -6},
+     kLonger},
+    {"ranges::fill_n",
+     [](auto& l, auto& s) { std::ranges::fill_n(s.begin(), l.size() - 2, 9); },
+     {9, 9, 9, 9},
+     kLonger},
+    // reading past the end of a short second source
+    {"equal",
+     [](auto& l, auto& s) { static_cast<void>(std::equal(l.begin(), l.end(), s.begin())); },
+     kShorter, kLonger},
+    {"mismatch",
+     [](auto& l, auto& s) { static_cast<void>(std::mismatch(l.begin(), l.end(), s.begin())); },
+     kShorter, kLonger},
+    {"is_permutation",
+     [](auto& l, auto& s) {
+         static_cast<void>(std::is_permutation(l.begin(), l.end(), s.begin()));
+     },
+     kShorter, kLonger},
+    {"inner_product",
+     [](auto& l, auto& s) {
+         static_cast<void>(std::inner_product(l.begin(), l.end(), s.begin(), 0));
+     },
+     kShorter, kLonger},
+    {"binary transform",
+     [](auto& l, auto& s) {
+         std::vector<int> out(kLong);
+         std::transform(l.begin(), l.end(), s.begin(), out.begin(), std::plus<>());
+     },
+     kShorter, kLonger},
+};
+
+template <typename Range>
+std::vector<int> Elements(const Range& range) {
+    return {std::ranges::begin(range), std::ranges::end(range)};
+}
+
+TEST(SuVectorAlgorithms, ATooShortDestinationOrSecondSourceIsRefused) {
+    for (const AlgorithmCase& c : kAlgorithmCases) {
+        SCOPED_TRACE(c.what);
+        suVector<int> longer(kLong);
+        suVector<int> shorter(kShort);
+        std::ranges::copy(kLonger, longer.begin());
+        std::ranges::copy(kShorter, shorter.begin());
+        EXPECT_TRUE(RejectsWith12_5([&] { c.run(longer, shorter); }));
+        if (!c.mayWriteNothing || Elements(shorter) != Elements(kShorter)) {
+            EXPECT_EQ(Elements(c.shorterAfter), Elements(shorter));
+        }
+        EXPECT_EQ(Elements(c.longerAfter), Elements(longer));
+    }
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 // Random sequences of construction, reads and writes, by index and through
 // iterators, against std::vector as the model: every value read must match,
 // every index outside must be refused with exactly the double 12.5, and a
-// refusal must change nothing, the iterator included.
+// refusal must change nothing, the iterator included. And the standard
+// algorithms over two vectors of random lengths: where the second is too
+// short, the call is refused at its end, with the steps before kept.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -69,7 +72,8 @@ bool landsIn(std::ptrdiff_t from, std::ptrdiff_t by, std::ptrdiff_t low, std::pt
     return by >= low - from && by <= high - from;
 }
 
-void requireSame(const suVector<float>& vector, const std::vector<float>& model) {
+template <typename T>
+void requireSame(const suVector<T>& vector, const std::vector<T>& model) {
     for (std::size_t i = 0; i < model.size(); ++i) {
         require(vector[static_cast<int>(i)] == model[i], "elements match the model");
     }
@@ -211,12 +215,113 @@ void exercise(FuzzedDataProvider& input) {
     requireSame(vector, model);
 }
 
+// One algorithm over [first, last) of `from` and the second vector from `at`
+// (its end, for copy_backward), against the same on the model. `room` is
+// how many elements the second vector has for it.
+void exerciseAlgorithms(FuzzedDataProvider& input) {
+    const int fromCount = input.ConsumeIntegralInRange(0, 40);
+    const int toCount = input.ConsumeIntegralInRange(0, 40);
+    suVector<int> from(fromCount);
+    suVector<int> to(toCount);
+    std::vector<int> modelFrom(static_cast<std::size_t>(fromCount));
+    std::vector<int> modelTo(static_cast<std::size_t>(toCount));
+    // Mostly each element's index, so that comparisons run on.
+    const auto fill = [&](suVector<int>& vector, std::vector<int>& model) {
+        for (int i = 0; i < vector.size(); ++i) {
+            const int value = input.ConsumeIntegralInRange(0, 7) == 0 ? -1 : i;
+            vector[i] = value;
+            model[static_cast<std::size_t>(i)] = value;
+        }
+    };
+    fill(from, modelFrom);
+    fill(to, modelTo);
+    const int first = input.ConsumeIntegralInRange(0, fromCount);
+    const int last = input.ConsumeIntegralInRange(first, fromCount);
+    const int at = input.ConsumeIntegralInRange(0, toCount);
+    const int length = last - first;
+    const int kind = input.ConsumeIntegralInRange(0, 6);
+    const int room = kind == 1 ? at : toCount - at;
+    const int reached = std::min(length, room);  // how far a writer gets
+    const auto source = from.begin() + first;
+    const auto sourceEnd = from.begin() + last;
+    const auto target = to.begin() + at;
+    const auto modelSource = modelFrom.begin() + first;
+    const auto modelTarget = modelTo.begin() + at;
+
+    // How far equal and mismatch read alike before they stop: at the first
+    // difference, or at the end of either.
+    int same = 0;
+    const int ahead = toCount - at;
+    while (same < length && same < ahead && modelSource[same] == modelTarget[same]) {
+        ++same;
+    }
+    const bool readerRefused = same == ahead && ahead < length;
+
+    bool wasRefused = false;
+    bool shouldBeRefused = length > room;
+    switch (kind) {
+        case 0:
+            wasRefused = refused([&] { std::copy(source, sourceEnd, target); });
+            std::copy_n(modelSource, reached, modelTarget);
+            break;
+        case 1:
+            wasRefused = refused([&] { std::copy_backward(source, sourceEnd, target); });
+            std::copy_backward(modelFrom.begin() + last - reached, modelFrom.begin() + last,
+                               modelTarget);
+            break;
+        case 2:
+            wasRefused = refused([&] { std::ranges::copy(source, sourceEnd, target); });
+            std::copy_n(modelSource, reached, modelTarget);
+            break;
+        case 3: {
+            // A library may step to the end of the range before it writes
+            // (libstdc++ does), and be refused with nothing written.
+            const std::vector<int> before = modelTo;
+            wasRefused = refused([&] { std::fill_n(target, length, 7); });
+            std::fill_n(modelTarget, reached, 7);
+            if (wasRefused && std::equal(to.begin(), to.end(), before.begin())) {
+                modelTo = before;
+            }
+            break;
+        }
+        case 4: {
+            bool equal = false;
+            wasRefused = refused([&] { equal = std::equal(source, sourceEnd, target); });
+            shouldBeRefused = readerRefused;
+            require(wasRefused || equal == (same == length), "equal gives the model's answer");
+            break;
+        }
+        case 5: {
+            std::ptrdiff_t where = -1;
+            wasRefused =
+                refused([&] { where = std::mismatch(source, sourceEnd, target).first - source; });
+            shouldBeRefused = readerRefused;
+            require(wasRefused || where == same, "mismatch stops where the model's does");
+            break;
+        }
+        default:
+            wasRefused = refused([&] { to.copy_from(from); });
+            shouldBeRefused = fromCount != toCount;
+            if (!shouldBeRefused) {
+                modelTo = modelFrom;
+            }
+            break;
+    }
+    require(wasRefused == shouldBeRefused, "refused exactly when the second vector is too short");
+    requireSame(from, modelFrom);
+    requireSame(to, modelTo);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     while (input.remaining_bytes() > 0) {
-        exercise(input);
+        if (input.ConsumeBool()) {
+            exercise(input);
+        } else {
+            exerciseAlgorithms(input);
+        }
     }
     return 0;
 }

@@ -10,7 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <new>
 #include <numeric>
@@ -18,25 +20,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "refusal.h"
+
 namespace {
 
 constexpr int kCount = 15;
-
-// Passes when `access` throws exactly a double holding 12.5.
-template <typename Access>
-testing::AssertionResult RejectsWith12_5(Access access) {
-    try {
-        access();
-    } catch (double value) {
-        if (value == 12.5) {
-            return testing::AssertionSuccess();
-        }
-        return testing::AssertionFailure() << "threw the double " << value;
-    } catch (...) {
-        return testing::AssertionFailure() << "threw something other than a double";
-    }
-    return testing::AssertionFailure() << "threw nothing";
-}
 
 // Leaves freed blocks of the size that `length` T take, full of non-zero
 // bytes, so that a vector which skipped zeroing would likely be handed one of
@@ -268,6 +256,22 @@ TYPED_TEST(SuVectorElements, IterateOverTheRealElementsInIndexOrder) {
     EXPECT_TRUE(RejectsWith12_5([&] { E::store(*v.end()); }));
 }
 
+TYPED_TEST(SuVectorElements, FillSetsEveryElement) {
+    using T = TypeParam;
+    using E = Element<T>;
+    if constexpr (std::is_copy_assignable_v<T>) {
+        suVector<T> v(3);
+        const auto value = std::make_unique<T>();  // a Frame is too large for the stack
+        E::store(*value);
+        v.fill(*value);
+        for (int i = 0; i < v.size(); ++i) {
+            EXPECT_TRUE(E::isStored(v[i])) << "index " << i;
+        }
+        suVector<T> none(0);
+        none.fill(*value);
+    }
+}
+
 TEST(SuVectorConstruction, ElementsAreMadeOnceAndUnmadeOnceEvenWhenOneThrows) {
     struct Case {
         int throwOnConstruction;  // 0: never
@@ -449,6 +453,115 @@ TEST(SuVectorIterators, ArithmeticInsideIsPlainRandomAccess) {
     EXPECT_EQ(v.data() + kCount, Traits::to_address(end));  // NOLINT: one past the end
 }
 
+TEST(SuVectorEnds, FrontAndBackAreTheFirstAndLastElementsAndRefuseWhenEmpty) {
+    for (const int length : {0, 1, kCount}) {
+        SCOPED_TRACE(testing::Message() << "length " << length);
+        suVector<float> v(length);
+        const suVector<float>& constant = v;
+        EXPECT_EQ(length == 0, v.empty());
+        if (length == 0) {
+            EXPECT_TRUE(RejectsWith12_5([&] { v.front() = 1.0F; }));
+            EXPECT_TRUE(RejectsWith12_5([&] { v.back() = 1.0F; }));
+            EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(constant.front()); }));
+            EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(constant.back()); }));
+            continue;
+        }
+        EXPECT_EQ(v.data(), &v.front());
+        EXPECT_EQ(v.data(), &constant.front());
+        EXPECT_EQ(&v[length - 1], &v.back());
+        EXPECT_EQ(&v[length - 1], &constant.back());
+    }
+}
+
+TEST(SuVectorIterators, ReverseIteratorsVisitLastToFirst) {
+    suVector<int> v(4);
+    const suVector<int>& constant = v;
+    static_assert(std::is_same_v<int&, decltype(*v.rbegin())>);
+    static_assert(std::is_same_v<const int&, decltype(*constant.rbegin())>);
+    static_assert(std::is_same_v<const int&, decltype(*v.crbegin())>);
+    int index = 3;
+    for (auto r = v.rbegin(); r != v.rend(); ++r) {
+        EXPECT_EQ(&v[index], &*r) << "index " << index;
+        --index;
+    }
+    EXPECT_EQ(-1, index);
+    EXPECT_EQ(4, std::distance(constant.rbegin(), constant.rend()));
+    EXPECT_EQ(4, std::distance(v.crbegin(), v.crend()));
+    EXPECT_EQ(&v[3], &*std::rbegin(v));
+    EXPECT_EQ(v.data(), &std::crbegin(v)[3]);
+}
+
+// Two vectors compared both ways round, against std::vector's answers.
+template <typename T>
+void ExpectComparedAsStdVectorIs(const std::vector<T>& left, const std::vector<T>& right) {
+    suVector<T> a(static_cast<int>(left.size()));
+    suVector<T> b(static_cast<int>(right.size()));
+    std::copy(left.begin(), left.end(), a.begin());
+    std::copy(right.begin(), right.end(), b.begin());
+    for (const bool swapped : {false, true}) {
+        const auto& x = swapped ? b : a;
+        const auto& y = swapped ? a : b;
+        const auto& mx = swapped ? right : left;
+        const auto& my = swapped ? left : right;
+        SCOPED_TRACE(testing::Message()
+                     << testing::PrintToString(mx) << " against " << testing::PrintToString(my));
+        EXPECT_EQ(mx == my, x == y);
+        EXPECT_EQ(mx != my, x != y);
+        EXPECT_EQ(mx < my, x < y);
+        EXPECT_EQ(mx <= my, x <= y);
+        EXPECT_EQ(mx > my, x > y);
+        EXPECT_EQ(mx >= my, x >= y);
+    }
+}
+
+TEST(SuVectorComparisons, CompareByTheElementsAsStdVectorDoes) {
+    struct Case {
+        const char* what;
+        std::vector<int> left;
+        std::vector<int> right;
+    };
+    const Case cases[] = {
+        {"equal", {1, 2, 3}, {1, 2, 3}},
+        {"a shorter prefix", {1, 2}, {1, 2, 3}},
+        {"empty against a vector", {}, {1}},
+        {"empty against empty", {}, {}},
+        {"first difference at the front", {0, 2, 3}, {1, 2, 3}},
+        {"first difference in the middle", {1, 5, 3}, {1, 2, 3}},
+        {"first difference at the end", {1, 2, 3}, {1, 2, 4}},
+        {"longer but smaller", {1, 2, 3, 4}, {1, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectComparedAsStdVectorIs(c.left, c.right);
+    }
+}
+
+TEST(SuVectorComparisons, NaNIsUnequalToItselfAsInStdVector) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    ExpectComparedAsStdVectorIs<float>({nan}, {nan});
+    ExpectComparedAsStdVectorIs<float>({1.0F, nan}, {1.0F, 2.0F});
+    suVector<float> v(1);
+    v[0] = nan;
+    EXPECT_FALSE(v == v);
+}
+
+TEST(SuVectorComparisons, ExistOnlyWhereTheElementsHaveThem) {
+    struct NoOperators {};
+    static_assert(!std::is_invocable_v<std::equal_to<>, const suVector<NoOperators>&,
+                                       const suVector<NoOperators>&>);
+    static_assert(!std::is_invocable_v<std::less<>, const suVector<NoOperators>&,
+                                       const suVector<NoOperators>&>);
+    static_assert(std::is_invocable_v<std::equal_to<>, const suVector<int>&, const suVector<int>&>);
+}
+
+TEST(SuVectorPrinting, GoogleTestShowsTheElements) {
+    suVector<int> v(3);
+    v[0] = 1;
+    v[2] = 3;
+    EXPECT_EQ("{ 1, 0, 3 }", testing::PrintToString(v));
+    EXPECT_EQ("{}", testing::PrintToString(suVector<int>(0)));
+}
+
 // Each refused operation on an iterator of a vector of kCount, starting at
 // `from` (an index from 0 to kCount).
 struct IteratorRefusal {
@@ -482,6 +595,14 @@ constexpr IteratorRefusal kIteratorRefusals[] = {
     {"it -= the smallest step", 1, [](auto& it) { it -= kLeast; }},
     {"it[the largest k]", 1, [](auto& it) { it[kMost] = 1.0F; }},
     {"it[the smallest k]", 1, [](auto& it) { it[kLeast] = 1.0F; }},
+    // the same through a reverse iterator over it: rend() is over begin()
+    {"*rend()", 0, [](auto& it) { *std::make_reverse_iterator(it) = 1.0F; }},
+    {"++rend()", 0, [](auto& it) { it = (++std::make_reverse_iterator(it)).base(); }},
+    {"--rbegin()", kCount, [](auto& it) { it = (--std::make_reverse_iterator(it)).base(); }},
+    {"rend() + 1", 0, [](auto& it) { it = (std::make_reverse_iterator(it) + 1).base(); }},
+    {"r[k] past the first", kCount,
+     [](auto& it) { std::make_reverse_iterator(it)[kCount] = 1.0F; }},
+    {"r[k] before the last", kCount, [](auto& it) { std::make_reverse_iterator(it)[-1] = 1.0F; }},
 };
 
 TEST(SuVectorIterators, RefuseToReachOutsideAndChangeNothing) {
@@ -506,6 +627,48 @@ TEST(SuVectorIterators, OneOfNoVectorRefusesEveryRead) {
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(*none); }));
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(none + 1); }));
     EXPECT_EQ(nullptr, std::pointer_traits<suVector<float>::iterator>::to_address(none));
+}
+
+TEST(SuVectorCopyFrom, CopiesEveryElementWhenTheLengthsAgree) {
+    for (const int length : {0, 1, kCount}) {
+        SCOPED_TRACE(testing::Message() << "length " << length);
+        suVector<int> source(length);
+        suVector<int> target(length);
+        std::iota(source.begin(), source.end(), 1);
+        target.fill(99);
+        target.copy_from(source);
+        for (int i = 0; i < length; ++i) {
+            EXPECT_EQ(i + 1, target[i]) << "index " << i;
+            EXPECT_EQ(i + 1, source[i]) << "index " << i;
+        }
+    }
+    // Elements that own memory are copied, not shared.
+    suVector<std::string> words(2);
+    suVector<std::string> copies(2);
+    words[1] = std::string(100, 'x');
+    copies.copy_from(words);
+    words[1].clear();
+    EXPECT_EQ(std::string(100, 'x'), copies[1]);
+    // Onto itself: nothing changes.
+    copies.copy_from(copies);
+    EXPECT_EQ(std::string(100, 'x'), copies[1]);
+}
+
+TEST(SuVectorCopyFrom, OtherLengthsAreRefusedBeforeAnythingIsWritten) {
+    struct Case {
+        int source;
+        int target;
+    };
+    constexpr Case cases[] = {{kCount, kCount - 1}, {kCount - 1, kCount}, {1, 0}, {0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.source << " into " << c.target);
+        suVector<int> source(c.source);
+        suVector<int> target(c.target);
+        std::iota(source.begin(), source.end(), 1);
+        target.fill(99);
+        EXPECT_TRUE(RejectsWith12_5([&] { target.copy_from(source); }));
+        EXPECT_TRUE(std::all_of(target.begin(), target.end(), [](int e) { return e == 99; }));
+    }
 }
 
 TEST(SuVectorVersion, HeaderStatesTheProjectVersion) {
