@@ -2,26 +2,35 @@
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
 """Builds the benchmark for each compiler and optimisation level, each with
-its code in several places, runs every build once and prints, for each row of
-the checked vector against its baseline, the median of the per-build ratios
-with their spread. Where a loop sits in the code can by itself double its
-time on these machines, so a ratio from one build decides nothing.
+its code in several places, runs every build once, and writes the results as
+CSV (the format is in ratios.py) beside a record of the machine, then prints
+the ratios. Where a loop sits in the code can by itself double its time on
+these machines, so a ratio from one build decides nothing.
 
-    matrix.py [--smoke] [--build-dir DIR]
+    matrix.py [--sweep] [--smoke] [--program BENCHMARK] [--out CSV]
 
---smoke builds each configuration at two placements and runs each build
-briefly: it shows that everything builds and runs, and its figures mean
-nothing. The i386 build is skipped where Debian's
-libbenchmark-dev:i386 is missing, and Clang 22's where clang++-22 is.
+The check (the default): eight placements per configuration, fifteen
+repetitions each, at the sizes of the tables (15 and 4096 elements, and
+1,048,576 for making). --sweep: every size from 1 to 2^24 elements, in powers
+of 4, and 15, at the same eight placements, with three shorter repetitions
+each (about 80 minutes). --smoke: two placements (one for the sweep) and
+brief runs, to show that everything builds and runs; its figures mean
+nothing. --program: one benchmark already built, as a single configuration,
+run once. The i386 build is skipped where Debian's libbenchmark-dev:i386 is
+missing, and Clang 22's where clang++-22 is.
 """
 import argparse
+import csv
+import json
 import pathlib
+import platform
 import shutil
 import statistics
 import subprocess
 import sys
+import time
 
-from ratios import medians
+from ratios import LIMITS, medians, per_element, ratios_of, read, table
 
 SOURCE = pathlib.Path(__file__).resolve().parent.parent
 # Each function starts on a 64-byte boundary and then this many bytes of
@@ -30,6 +39,7 @@ SOURCE = pathlib.Path(__file__).resolve().parent.parent
 # can take twice as long. Steps of 8 also change how far apart two functions'
 # loops fall, as each is padded to its own alignment.
 SHIFTS = list(range(0, 64, 8))
+SWEEP_SHIFTS = SHIFTS
 CONFIGURATIONS = [
     # (name, compiler, optimisation, toolchain file)
     ("GCC -O2", "g++", "-O2", None),
@@ -40,33 +50,8 @@ CONFIGURATIONS = [
     ("Clang 22 -O3", "clang++-22", "-O3", None),
     ("GCC -O2 i386", "g++", "-O2", "cmake/toolchains/linux-i686.cmake"),
 ]
-
-# (row, baseline, target or None): against raw indexing there is no target
-# where raw is vectorised and a loop that may throw can't be; a range-for
-# needs no index, and there std::vector's own loop is the peer.
-COMPARISONS = []
-for row in ["WriteInOrder<{}>/15", "WriteInOrder<{}>/4096", "WriteInOrderThroughPointer<{}>/15",
-            "WriteInOrderThroughPointer<{}>/4096", "ReadAtRandom<{}>/4096"]:
-    COMPARISONS.append((row.format("Checked"), row.format("Hardened"), 1.05))
-    COMPARISONS.append((row.format("Checked"), row.format("At"), 1.05))
-    COMPARISONS.append((row.format("Checked"), row.format("Raw"), None))
-for row in ["RangeForWrite<{}>/15", "RangeForWrite<{}>/4096", "RangeForSum<{}>/4096",
-            "ReverseRangeForWrite<{}>/15", "ReverseRangeForWrite<{}>/4096",
-            "BulkCopy<{}>/15", "BulkCopy<{}>/4096", "FillMember<{}>/4096", "Equals<{}>/4096"]:
-    COMPARISONS.append((row.format("Checked"), row.format("Raw"), 1.05))
-# The standard algorithms with checked iterators: a check per element may be
-# the promise's price, so these are reported, with no target.
-for row in ["CopyAlgorithm<{}>/15", "CopyAlgorithm<{}>/4096", "RangesCopy<{}>/15",
-            "RangesCopy<{}>/4096", "FillAlgorithm<{}>/15", "FillAlgorithm<{}>/4096",
-            "EqualAlgorithm<{}>/15", "EqualAlgorithm<{}>/4096"]:
-    COMPARISONS.append((row.format("Checked"), row.format("Raw"), None))
-COMPARISONS += [
-    ("RejectAndCatch<Checked>", "RejectAndCatch<At>", 0.70),
-    ("Make<Checked>/15", "Make<NewArray>/15", 1.03),
-    ("Make<Checked>/15", "Make<Raw>/15", None),
-    ("Make<Checked>/1048576", "Make<NewArray>/1048576", 1.03),
-    ("Make<Checked>/1048576", "Make<Raw>/1048576", None),
-]
+# The check's sizes, and the rows that have none.
+CHECK_FILTER = "/(15|4096)$|Make<.*>/1048576$|RejectAndCatch"
 
 
 def build(name, compiler, optimisation, toolchain, shift, build_root):
@@ -84,46 +69,121 @@ def build(name, compiler, optimisation, toolchain, shift, build_root):
     return folder / "bench" / "suVector_benchmark"
 
 
+def first_line(command):
+    try:
+        done = subprocess.run(command, capture_output=True, text=True, check=False)
+        return done.stdout.splitlines()[0] if done.stdout else ""
+    except OSError:
+        return ""
+
+
+def caches():
+    """The first CPU's caches as sysfs lists them: level, type and size in
+    bytes."""
+    found = []
+    for index in sorted(pathlib.Path("/sys/devices/system/cpu/cpu0/cache").glob("index*")):
+        size = (index / "size").read_text().strip()
+        units = {"K": 1 << 10, "M": 1 << 20, "G": 1 << 30}
+        number = int(size.rstrip("KMG")) * units.get(size[-1], 1)
+        found.append({"level": int((index / "level").read_text()),
+                      "type": (index / "type").read_text().strip(), "bytes": number})
+    return found
+
+
+def machine(configurations, seconds, mode):
+    model = ""
+    cpuinfo = pathlib.Path("/proc/cpuinfo")
+    if cpuinfo.exists():
+        model = next((line.split(":", 1)[1].strip() for line in cpuinfo.read_text().splitlines()
+                      if line.startswith("model name")), "")
+    compilers = sorted({c[1] for c in configurations})
+    return {
+        "mode": mode,
+        "cpu": model or platform.processor(),
+        "cores": len([d for d in pathlib.Path("/sys/devices/system/cpu").glob("cpu[0-9]*")]),
+        "caches": caches(),
+        "compilers": {c: first_line([c, "--version"]) for c in compilers},
+        "seconds": round(seconds),
+        "date": time.strftime("%Y-%m-%d"),
+    }
+
+
+def summarise(samples):
+    """The CSV's lines from (configuration, row, peer, size, measure) -> a
+    value from each build."""
+    for (configuration, row, peer, size, measure), values in samples.items():
+        yield {"configuration": configuration, "row": row, "peer": peer, "size": size,
+               "measure": measure, "median": f"{statistics.median(values):.6g}",
+               "lowest": f"{min(values):.6g}", "highest": f"{max(values):.6g}",
+               "builds": len(values)}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--sweep", action="store_true")
     parser.add_argument("--smoke", action="store_true")
+    parser.add_argument("--program", help="a benchmark already built, run as it is")
     parser.add_argument("--build-dir", default=str(SOURCE / "build" / "bench-matrix"))
+    parser.add_argument("--out", help="the CSV; its machine record goes beside it")
     args = parser.parse_args()
-    run_options = (["--benchmark_min_time=0.01", "--benchmark_repetitions=2"] if args.smoke
-                   else ["--benchmark_min_time=0.05", "--benchmark_repetitions=15"])
-    build_root = pathlib.Path(args.build_dir)
+    mode = "sweep" if args.sweep else "check"
+    out = pathlib.Path(args.out or (SOURCE / "bench" / "results" / f"{mode}.csv"))
+    if args.smoke and not args.out:
+        out = pathlib.Path(args.build_dir) / f"{mode}-smoke.csv"
 
-    configurations = list(CONFIGURATIONS)
-    if not pathlib.Path("/usr/lib/i386-linux-gnu/libbenchmark.so").exists():
-        print("skipped GCC -O2 i386: libbenchmark-dev:i386 is not installed", file=sys.stderr)
-        configurations = [c for c in configurations if c[3] is None]
-    if not shutil.which("clang++-22"):
-        print("skipped Clang 22: clang++-22 is not installed", file=sys.stderr)
-        configurations = [c for c in configurations if c[1] != "clang++-22"]
+    if args.smoke:
+        run_options = ["--benchmark_min_time=0.002", "--benchmark_repetitions=2"]
+    elif args.sweep:
+        run_options = ["--benchmark_min_time=0.02", "--benchmark_repetitions=3"]
+    else:
+        run_options = ["--benchmark_min_time=0.05", "--benchmark_repetitions=15"]
+    if not args.sweep:
+        run_options.append(f"--benchmark_filter={CHECK_FILTER}")
 
-    shifts = SHIFTS[::4] if args.smoke else SHIFTS
-    ratios = {}  # (configuration, row, baseline) -> ratio in each build
+    if args.program:
+        configurations = [("this build", None, None, None)]
+        shifts = [None]
+    else:
+        configurations = list(CONFIGURATIONS)
+        if not pathlib.Path("/usr/lib/i386-linux-gnu/libbenchmark.so").exists():
+            print("skipped GCC -O2 i386: libbenchmark-dev:i386 is not installed", file=sys.stderr)
+            configurations = [c for c in configurations if c[3] is None]
+        if not shutil.which("clang++-22"):
+            print("skipped Clang 22: clang++-22 is not installed", file=sys.stderr)
+            configurations = [c for c in configurations if c[1] != "clang++-22"]
+        shifts = SWEEP_SHIFTS if args.sweep else SHIFTS
+        if args.smoke:
+            shifts = shifts[::4] if not args.sweep else shifts[:1]
+
+    started = time.monotonic()
+    samples = {}
     for name, compiler, optimisation, toolchain in configurations:
         for shift in shifts:
-            program = build(name, compiler, optimisation, toolchain, shift, build_root)
+            program = args.program or build(name, compiler, optimisation, toolchain, shift,
+                                            pathlib.Path(args.build_dir))
             times = medians(str(program), run_options)
-            for row, baseline, _ in COMPARISONS:
-                ratios.setdefault((name, row, baseline), []).append(times[row] / times[baseline])
+            ratios = ratios_of(times)
+            for (row, peer, size), ratio in ratios.items():
+                samples.setdefault((name, row, peer, size, "ratio"), []).append(ratio)
+            for (row, peer, size), ns in per_element(times).items():
+                if peer == "Checked" or row in LIMITS or (row, peer, size) in ratios:
+                    samples.setdefault((name, row, peer, size, "ns_per_element"), []).append(ns)
 
-    names = [c[0] for c in configurations]
-    print(f"median of {len(shifts)} builds (code shifted by {shifts} bytes), [lowest-highest];"
-          " * marks a missed target")
-    print(f"{'checked vector':40} {'against':36} {'target':>7}  " +
-          "  ".join(f"{n:>19}" for n in names))
-    for row, baseline, target in COMPARISONS:
-        cells = []
-        for name in names:
-            values = ratios[(name, row, baseline)]
-            middle = statistics.median(values)
-            missed = "*" if target is not None and middle > target else " "
-            cells.append(f"{middle:.2f}{missed}[{min(values):.2f}-{max(values):.2f}]".rjust(19))
-        goal = f"<= {target:.2f}" if target is not None else ""
-        print(f"{row:40} {baseline:36} {goal:>7}  " + "  ".join(cells))
+    out.parent.mkdir(parents=True, exist_ok=True)
+    with open(out, "w", newline="") as f:
+        writer = csv.DictWriter(f, fieldnames=["configuration", "row", "peer", "size", "measure",
+                                               "median", "lowest", "highest", "builds"])
+        writer.writeheader()
+        writer.writerows(summarise(samples))
+    record = machine([c for c in configurations if c[1]], time.monotonic() - started, mode)
+    record["placements"] = len(shifts)
+    out.with_suffix(".json").write_text(json.dumps(record, indent=2) + "\n")
+
+    results, names = read(out)
+    print(f"{mode}: {len(shifts)} builds per configuration, {record['seconds']} s; "
+          f"results in {out}")
+    print(table(results, names, sorted({k[3] for k in results}) if args.sweep and args.smoke
+                else [15, 4096, 1048576], markdown=False))
 
 
 if __name__ == "__main__":

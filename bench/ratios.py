@@ -1,34 +1,69 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
-"""Runs the benchmark once, with interleaved repetitions, and prints the ratio
-of each row's median to its baseline's median from that same run. A missed
-goal is marked, not failed: timings on a shared machine are no test.
+"""Prints the tables of the checked vector's ratios against its peers from a
+results CSV that matrix.py wrote: plain text, or the Markdown tables of
+bench/README.md. A missed goal is marked, not failed: timings on a shared
+machine are no test.
 
-    ratios.py BENCHMARK_PROGRAM [--benchmark_... options]
+    ratios.py RESULTS_CSV [--markdown] [--sizes 15,4096,1048576]
+
+The CSV has one line per configuration, row, peer, size and measure, with
+the median, lowest and highest over the builds that measured it:
+
+    configuration,row,peer,size,measure,median,lowest,highest,builds
+
+`measure` is `ratio` (the checked vector's time over the peer's, both from
+one run of one build) or `ns_per_element` (the peer's own time per element;
+the peer `Checked` is the vector itself).
 """
+import argparse
+import csv
 import json
 import subprocess
 import sys
 
-# (row, baseline, target): the checked vector's rows against the rows they
-# must keep up with; the target is the largest ratio that meets the goal.
-COMPARISONS = [
-    ("WriteInOrder<Checked>/15", "WriteInOrder<Raw>/15", 1.02),
-    ("WriteInOrder<Checked>/4096", "WriteInOrder<Raw>/4096", 1.02),
-    ("ReadAtRandom<Checked>/4096", "ReadAtRandom<Raw>/4096", 1.05),
-    # "No slower": the two loops are the same instructions, and 1% is the
-    # spread between runs of identical code here.
-    ("ReadAtRandom<Checked>/4096", "ReadAtRandom<At>/4096", 1.01),
-    ("RejectAndCatch<Checked>", "RejectAndCatch<At>", 0.70),
-    ("Make<Checked>/15", "Make<Raw>/15", 1.03),
-    ("Make<Checked>/1048576", "Make<Raw>/1048576", 1.03),
+# Each row of the benchmark: how it reads in a table, its peers, and the
+# largest ratio against each that meets the goal (None: reported, no goal).
+# Against raw indexing there is no goal where raw is vectorised and a loop
+# that may throw can't be; a range-for needs no index, and there
+# std::vector's own loop is the peer.
+ACCESS_PEERS = [("Hardened", 1.05), ("At", 1.05), ("Raw", None)]
+ROWS = [
+    ("WriteInOrder", "indexed write", ACCESS_PEERS),
+    ("WriteInOrderThroughPointer", "indexed write through a pointer", ACCESS_PEERS),
+    ("SumInOrder", "indexed sum", ACCESS_PEERS),
+    ("ReadAtRandom", "random reads", ACCESS_PEERS),
+    ("RangeForWrite", "range-for write", [("Raw", 1.05)]),
+    ("RangeForSum", "range-for sum of ints", [("Raw", 1.05)]),
+    ("ReverseRangeForWrite", "reverse range-for write", [("Raw", 1.05)]),
+    ("BulkCopy", "`copy_from`", [("Raw", 1.05)]),
+    ("FillMember", "`fill`", [("Raw", 1.05)]),
+    ("Equals", "`==` of ints", [("Raw", 1.05)]),
+    # A checked step per element can be the promise's price here.
+    ("CopyAlgorithm", "`std::copy`", [("Raw", None)]),
+    ("RangesCopy", "`std::ranges::copy`", [("Raw", None)]),
+    ("FillAlgorithm", "`std::fill`", [("Raw", 1.05)]),
+    ("EqualAlgorithm", "`std::equal` of ints", [("Raw", None)]),
+    ("RejectAndCatch", "a rejection, thrown and caught", [("At", 0.70)]),
+    ("Make", "making", [("NewArray", 1.03), ("Raw", None)]),
 ]
+PEER_NAMES = {
+    "Raw": "raw / `std::vector`'s",
+    "At": "`at`",
+    "Hardened": "hardened `[]`",
+    "NewArray": "`new float[n]()`",
+}
+# The rows with no checked vector of their own: the memory's limit.
+LIMITS = ["MemoryWrite", "MemoryCopy"]
+# The sizes the tables show, when a row was measured there.
+TABLE_SIZES = [15, 4096, 1048576]
 
 
 def medians(program, options):
-    """Each row's median time from one run of `program`, with interleaved
-    repetitions; later options override earlier ones."""
+    """Each benchmark's median time from one run of `program`, with
+    interleaved repetitions, keyed by its name; later options override
+    earlier ones."""
     command = [
         program,
         "--benchmark_enable_random_interleaving=true",
@@ -45,15 +80,97 @@ def medians(program, options):
     }
 
 
+def split(name):
+    """("WriteInOrder", "Checked", 4096) from "WriteInOrder<Checked>/4096";
+    the size is 0 for a row without one."""
+    head, _, size = name.partition("/")
+    row, _, peer = head.partition("<")
+    return row, peer.rstrip(">") or row, int(size) if size else 0
+
+
+def ratios_of(times):
+    """(row, peer, size) -> the vector's time over the peer's, from the times
+    of one run."""
+    result = {}
+    for name, time in times.items():
+        row, peer, size = split(name)
+        if peer == "Checked":
+            continue
+        checked = times.get(f"{row}<Checked>" + (f"/{size}" if size else ""))
+        if checked is not None:
+            result[(row, peer, size)] = checked / time
+    return result
+
+
+def per_element(times):
+    """(row, peer, size) -> nanoseconds per element, from one run."""
+    return {split(name): time / max(split(name)[2], 1) for name, time in times.items()}
+
+
+def read(path):
+    """(configuration, row, peer, size, measure) -> (median, lowest, highest,
+    builds), and the configurations in the order they were written."""
+    results, configurations = {}, []
+    with open(path, newline="") as f:
+        for line in csv.DictReader(f):
+            key = (line["configuration"], line["row"], line["peer"], int(line["size"]),
+                   line["measure"])
+            results[key] = (float(line["median"]), float(line["lowest"]),
+                            float(line["highest"]), int(line["builds"]))
+            if line["configuration"] not in configurations:
+                configurations.append(line["configuration"])
+    return results, configurations
+
+
+def table(results, configurations, sizes, markdown):
+    """The ratio table: a line per row, peer and size, a column per
+    configuration."""
+    lines = []
+    header = ["checked vector", "against", "goal", *configurations]
+    if markdown:
+        lines.append("| " + " | ".join(header) + " |")
+        lines.append("|" + "---|" * len(header))
+    else:
+        lines.append(f"{header[0]:34} {header[1]:24} {header[2]:>7}  " +
+                     "  ".join(f"{c:>19}" for c in configurations))
+    for row, label, peers in ROWS:
+        for peer, goal in peers:
+            for size in sorted({k[3] for k in results if k[1] == row and k[2] == peer}):
+                if size not in sizes and size != 0:
+                    continue
+                what = f"{label}, {size:,}" if size else label
+                cells = []
+                for configuration in configurations:
+                    cell = results.get((configuration, row, peer, size, "ratio"))
+                    if cell is None:
+                        cells.append("")
+                        continue
+                    middle, low, high, _ = cell
+                    missed = "*" if goal is not None and middle > goal else ""
+                    cells.append(f"{middle:.2f}{missed} [{low:.2f}-{high:.2f}]")
+                target = f"<= {goal:.2f}" if goal is not None else ""
+                if markdown:
+                    lines.append(f"| {what} | {PEER_NAMES.get(peer, peer)} | {target} | " +
+                                 " | ".join(cells) + " |")
+                else:
+                    lines.append(f"{what:34} {peer:24} {target:>7}  " +
+                                 "  ".join(f"{c:>19}" for c in cells))
+    return "\n".join(lines)
+
+
 def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    medians_of = medians(sys.argv[1], sys.argv[2:])
-    print(f"{'checked vector':30} {'against':26} {'ratio':>6} {'goal':>7}")
-    for row, baseline, target in COMPARISONS:
-        ratio = medians_of[row] / medians_of[baseline]
-        print(f"{row:30} {baseline:26} {ratio:6.3f} {'<= ' + format(target, '.2f'):>7}"
-              f"{'' if ratio <= target else '  missed'}")
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("results")
+    parser.add_argument("--markdown", action="store_true")
+    parser.add_argument("--sizes", default=",".join(str(s) for s in TABLE_SIZES))
+    args = parser.parse_args()
+    results, configurations = read(args.results)
+    if not results:
+        sys.exit(f"{args.results}: no results")
+    sizes = [int(s) for s in args.sizes.split(",")]
+    builds = max(v[3] for v in results.values())
+    print(f"median of {builds} builds per configuration [lowest-highest]; * marks a missed goal")
+    print(table(results, configurations, sizes, args.markdown))
 
 
 if __name__ == "__main__":

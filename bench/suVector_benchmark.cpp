@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <ranges>
@@ -278,6 +280,51 @@ void Equals(benchmark::State& state) {
 }
 
 template <typename Access>
+void SumInOrder(benchmark::State& state) {
+    const int n = length(state);
+    auto v = Access::make(n);
+    hide(v);
+    for (auto _ : state) {
+        benchmark::ClobberMemory();
+        float sum = 0;
+        for (int i = 0; i < n; ++i) {
+            sum += Access::at(v, i);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+// The memory's own limit: the same bytes written, or copied, by the C
+// library, with no loop of ours.
+void MemoryWrite(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    std::vector<float> v(n);
+    hide(v);
+    int byte = 0x41;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(byte);
+        std::memset(v.data(), byte, n * sizeof(float));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void MemoryCopy(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::vector<float> from(n);
+    std::vector<float> to(n);
+    hide(from);
+    hide(to);
+    for (auto _ : state) {
+        benchmark::ClobberMemory();
+        std::memcpy(to.data(), from.data(), n * sizeof(float));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+template <typename Access>
 void ReadAtRandom(benchmark::State& state) {
     const int n = length(state);
     auto v = Access::make(n);
@@ -322,44 +369,59 @@ void Make(benchmark::State& state) {
     }
 }
 
+// Every row from 1 element to past the last-level cache (2^24 floats are
+// 64 MiB), in powers of 4, and at 15, the program's own length.
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(15);
+    for (std::int64_t n = 1; n <= (std::int64_t{1} << 24); n *= 4) {
+        b->Arg(n);
+    }
+}
+
 }  // namespace
 
-BENCHMARK_TEMPLATE(WriteInOrder, Checked)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(WriteInOrder, Raw)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(WriteInOrder, At)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(WriteInOrder, Hardened)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, Checked)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, Raw)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, At)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, Hardened)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(RangeForWrite, Checked)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(RangeForWrite, Raw)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(RangeForSum, Checked)->Arg(4096);
-BENCHMARK_TEMPLATE(RangeForSum, Raw)->Arg(4096);
-BENCHMARK_TEMPLATE(ReverseRangeForWrite, Checked)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(ReverseRangeForWrite, Raw)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(CopyAlgorithm, Checked)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(CopyAlgorithm, Raw)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(RangesCopy, Checked)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(RangesCopy, Raw)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(FillAlgorithm, Checked)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(FillAlgorithm, Raw)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(EqualAlgorithm, Checked)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(EqualAlgorithm, Raw)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(BulkCopy, Checked)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(BulkCopy, Raw)->Arg(15)->Arg(4096);
-BENCHMARK_TEMPLATE(FillMember, Checked)->Arg(4096);
-BENCHMARK_TEMPLATE(FillMember, Raw)->Arg(4096);
-BENCHMARK_TEMPLATE(Equals, Checked)->Arg(4096);
-BENCHMARK_TEMPLATE(Equals, Raw)->Arg(4096);
-BENCHMARK_TEMPLATE(ReadAtRandom, Checked)->Arg(4096);
-BENCHMARK_TEMPLATE(ReadAtRandom, Raw)->Arg(4096);
-BENCHMARK_TEMPLATE(ReadAtRandom, At)->Arg(4096);
-BENCHMARK_TEMPLATE(ReadAtRandom, Hardened)->Arg(4096);
+BENCHMARK_TEMPLATE(WriteInOrder, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(WriteInOrder, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(WriteInOrder, At)->Apply(Sizes);
+BENCHMARK_TEMPLATE(WriteInOrder, Hardened)->Apply(Sizes);
+BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, At)->Apply(Sizes);
+BENCHMARK_TEMPLATE(WriteInOrderThroughPointer, Hardened)->Apply(Sizes);
+BENCHMARK_TEMPLATE(SumInOrder, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(SumInOrder, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(SumInOrder, At)->Apply(Sizes);
+BENCHMARK_TEMPLATE(SumInOrder, Hardened)->Apply(Sizes);
+BENCHMARK_TEMPLATE(ReadAtRandom, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(ReadAtRandom, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(ReadAtRandom, At)->Apply(Sizes);
+BENCHMARK_TEMPLATE(ReadAtRandom, Hardened)->Apply(Sizes);
+BENCHMARK_TEMPLATE(RangeForWrite, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(RangeForWrite, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(RangeForSum, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(RangeForSum, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(ReverseRangeForWrite, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(ReverseRangeForWrite, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(CopyAlgorithm, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(CopyAlgorithm, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(RangesCopy, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(RangesCopy, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(FillAlgorithm, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(FillAlgorithm, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(EqualAlgorithm, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(EqualAlgorithm, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(BulkCopy, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(BulkCopy, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(FillMember, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(FillMember, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(Equals, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(Equals, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(Make, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(Make, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(Make, NewArray)->Apply(Sizes);
+BENCHMARK(MemoryWrite)->Apply(Sizes);
+BENCHMARK(MemoryCopy)->Apply(Sizes);
 BENCHMARK_TEMPLATE(RejectAndCatch, Checked);
 BENCHMARK_TEMPLATE(RejectAndCatch, At);
-BENCHMARK_TEMPLATE(Make, Checked)->Arg(15)->Arg(1 << 20);
-BENCHMARK_TEMPLATE(Make, Raw)->Arg(15)->Arg(1 << 20);
-BENCHMARK_TEMPLATE(Make, NewArray)->Arg(15)->Arg(1 << 20);
 
 BENCHMARK_MAIN();

@@ -16,7 +16,7 @@
 // The release this header belongs to, for code that must test it with #if.
 // NOLINTBEGIN(*-macro-usage,*-macro-to-enum)
 #define SUVECTOR_VERSION_MAJOR 1
-#define SUVECTOR_VERSION_MINOR 1
+#define SUVECTOR_VERSION_MINOR 2
 #define SUVECTOR_VERSION_PATCH 0
 // NOLINTEND(*-macro-usage,*-macro-to-enum)
 
@@ -24,13 +24,13 @@
 #if defined(__cpp_impl_three_way_comparison) && __cpp_impl_three_way_comparison >= 201907L
 #include <compare>  // the orderings of <=>
 #endif
-#include <cstddef>   // std::size_t, std::ptrdiff_t
-#include <iterator>  // iterator tags, std::reverse_iterator
-#include <limits>
-#include <memory>  // std::pointer_traits
-#include <new>     // std::bad_array_new_length
-#include <type_traits>
-#include <utility>  // std::declval
+#include <cstddef>      // std::size_t, std::ptrdiff_t
+#include <iterator>     // iterator tags, std::reverse_iterator
+#include <limits>       // std::numeric_limits, for the largest length
+#include <memory>       // std::pointer_traits
+#include <new>          // std::bad_array_new_length
+#include <type_traits>  // the element type's traits
+#include <utility>      // std::declval
 
 #if defined(__cpp_constexpr_dynamic_alloc) && __cpp_constexpr_dynamic_alloc >= 201907L
 #define SUVECTOR_CONSTEXPR constexpr

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The checked-vector authors
+# SPDX-License-Identifier: BSL-1.0
+"""Times what including the vector costs a build: a file that includes the
+header and uses every member (include_cost/uses_every_member.cpp), against
+files that include only the standard headers the header itself includes,
+only <vector>, only <array> and only <span>, each compiled at -O2 to an
+object. For each compiler and standard it prints the median of many
+compiles, taken in turns so that a change in the machine's load falls on
+all alike, and the ratios from that one run.
+
+    include_cost.py [--runs N] [--markdown]
+
+Compilers that aren't installed are skipped.
+"""
+import argparse
+import pathlib
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = pathlib.Path(__file__).resolve().parent
+HEADER = HERE.parent / "include" / "suVector.h"
+# (name, compiler, extra flags)
+COMPILERS = [
+    ("GCC 11", "g++-11", []),
+    ("GCC 12", "g++", []),
+    ("Clang 14", "clang++", []),
+    ("Clang 22", "clang++-22", []),
+    ("Clang 22, libc++", "clang++-22", ["-stdlib=libc++"]),
+]
+STANDARDS = ["17", "20", "23"]
+
+
+def standard_flag(compiler, standard):
+    """-std=c++23 where the compiler knows the name, its older c++2b
+    elsewhere."""
+    for flag in (f"-std=c++{standard}", "-std=c++2b" if standard == "23" else None):
+        if flag and subprocess.run([compiler, flag, "-x", "c++", "-fsyntax-only", "-"],
+                                   input="", text=True, capture_output=True).returncode == 0:
+            return flag
+    return None
+
+
+def needed_headers(command):
+    """The standard headers that the vector's header includes itself, with
+    this compiler and standard: the first level of what -H lists."""
+    listed = subprocess.run([*command, "-H", "-fsyntax-only", "-x", "c++", str(HEADER)],
+                            capture_output=True, text=True, check=True).stderr
+    names = [pathlib.Path(line[2:].strip()).name for line in listed.splitlines()
+             if line.startswith(". ")]
+    return "".join(f"#include <{name}>\n" for name in names)
+
+
+def sources(folder, standard, command):
+    files = {
+        "suVector.h, every member used": (HERE / "include_cost" / "uses_every_member.cpp"),
+        "the headers it needs": folder / "needs.cpp",
+        "<vector>": folder / "vector.cpp",
+        "<array>": folder / "array.cpp",
+    }
+    (folder / "needs.cpp").write_text(needed_headers(command))
+    (folder / "vector.cpp").write_text("#include <vector>\n")
+    (folder / "array.cpp").write_text("#include <array>\n")
+    if standard != "17":
+        (folder / "span.cpp").write_text("#include <span>\n")
+        files["<span>"] = folder / "span.cpp"
+    return files
+
+
+def compile_time(command):
+    started = time.perf_counter()
+    subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+    return time.perf_counter() - started
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--runs", type=int, default=21)
+    parser.add_argument("--markdown", action="store_true")
+    args = parser.parse_args()
+
+    rows = []
+    with tempfile.TemporaryDirectory() as temporary:
+        folder = pathlib.Path(temporary)
+        for name, compiler, extra in COMPILERS:
+            if not shutil.which(compiler):
+                print(f"skipped {name}: {compiler} is not installed", file=sys.stderr)
+                continue
+            for standard in STANDARDS:
+                flag = standard_flag(compiler, standard)
+                if flag is None:
+                    continue
+                files = sources(folder, standard, [compiler, flag, *extra])
+                commands = {label: [compiler, flag, *extra, "-O2", "-I", str(HEADER.parent),
+                                    "-c", str(path), "-o", str(folder / "out.o")]
+                            for label, path in files.items()}
+                times = {label: [] for label in files}
+                for run in range(args.runs):
+                    order = list(files) if run % 2 == 0 else list(files)[::-1]
+                    for label in order:
+                        times[label].append(compile_time(commands[label]))
+                medians = {label: statistics.median(t) for label, t in times.items()}
+                rows.append((name, f"C++{standard}", medians))
+
+    labels = ["suVector.h, every member used", "the headers it needs", "<vector>", "<array>",
+              "<span>"]
+    ours = labels[0]
+    header = ["compiler", "C++", f"{ours} (ms)", *[f"against {label}" for label in labels[1:]]]
+    if args.markdown:
+        print("| " + " | ".join(header) + " |")
+        print("|" + "---|" * len(header))
+    else:
+        print("  ".join(header))
+    for name, standard, medians in rows:
+        cells = [name, standard, f"{medians[ours] * 1000:.0f}"]
+        for label in labels[1:]:
+            cells.append(f"{medians[ours] / medians[label]:.2f}" if label in medians else "")
+        print(("| " + " | ".join(cells) + " |") if args.markdown else "  ".join(cells))
+    print(f"median of {args.runs} compiles each, at -O2 to an object; goal: at most 1.10 "
+          "against the headers it needs")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
+// What a user's file costs to compile when it includes the vector and uses
+// every member: include_cost.py times it against files that include only
+// standard headers.
+#include <suVector.h>
+
+int UseEveryMember(int length) {
+    suVector<int> v(length);
+    const suVector<int>& constant = v;
+    suVector<int> other(length);
+    v[0] = 1;
+    v.front() = constant.back();
+    v.back() = constant.front() + constant[0];
+    v.fill(2);
+    other.copy_from(v);
+    int total = v.size() + (v.empty() ? 1 : 0) + *v.data() + *constant.data();
+    for (int& e : v) {
+        total += e;
+    }
+    for (auto it = constant.cbegin(); it != constant.cend(); ++it) {
+        total += *it;
+    }
+    for (auto r = v.rbegin(); r != v.rend(); ++r) {
+        total += *r;
+    }
+    for (auto r = constant.crbegin(); r != constant.crend(); ++r) {
+        total += r[0];
+    }
+    total += static_cast<int>(constant.end() - constant.begin());
+    total += (v == other ? 1 : 0) + (v != other ? 1 : 0) + (v < other ? 1 : 0) +
+             (v <= other ? 1 : 0) + (v > other ? 1 : 0) + (v >= other ? 1 : 0);
+#if __cplusplus >= 202002L
+    total += (v <=> other) == 0 ? 1 : 0;
+#endif
+    return total;
+}
