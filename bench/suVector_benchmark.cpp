@@ -165,7 +165,7 @@ void ReverseRangeForWrite(benchmark::State& state) {
         const float stored = value;
         // The rbegin() loop, which views::reverse makes too: Clang 14 can't
         // compile libstdc++ 12's views.
-        for (auto r = v.rbegin(); r != v.rend(); ++r) {
+        for (auto r = v.rbegin(); r != v.rend(); ++r) {  // NOLINT(modernize-loop-convert)
             *r = stored;  // cppcheck-suppress useStlAlgorithm ; the loop is measured
         }
         benchmark::ClobberMemory();
@@ -302,7 +302,7 @@ void MemoryWrite(benchmark::State& state) {
     std::vector<float> v(n);
     hide(v);
     int byte = 0x41;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's idiom
         benchmark::DoNotOptimize(byte);
         std::memset(v.data(), byte, n * sizeof(float));
         benchmark::ClobberMemory();
@@ -316,7 +316,7 @@ void MemoryCopy(benchmark::State& state) {
     std::vector<float> to(n);
     hide(from);
     hide(to);
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's idiom
         benchmark::ClobberMemory();
         std::memcpy(to.data(), from.data(), n * sizeof(float));
         benchmark::ClobberMemory();

@@ -103,27 +103,16 @@ constexpr bool ReversesWhileCompiling() {
     for (int i = 0; i < v.size(); ++i) {
         v[i] = i;
     }
-    int expected = 3;
+    constexpr std::array backwards = {3, 2, 1, 0};
     // Clang 14 can't compile libstdc++ 12's views for any range, std::vector's
-    // included; the rbegin() loop below is the same walk.
+    // included; the reverse iterators below are the same walk.
 #if !defined(__clang__) || __clang_major__ >= 15 || defined(_LIBCPP_VERSION)
-    for (const int element : std::views::reverse(v)) {
-        if (element != expected--) {
-            return false;
-        }
-    }
-    if (expected != -1) {
+    if (!std::ranges::equal(std::views::reverse(v), backwards)) {
         return false;
     }
-    expected = 3;
 #endif
-    for (auto r = v.crbegin(); r != v.crend(); ++r) {
-        if (*r != expected--) {
-            return false;
-        }
-    }
-    return expected == -1 && *v.rbegin() == 3 && v.rend() - v.rbegin() == 4 && v.front() == 0 &&
-           v.back() == 3;
+    return std::ranges::equal(v.crbegin(), v.crend(), backwards.begin(), backwards.end()) &&
+           *v.rbegin() == 3 && v.rend() - v.rbegin() == 4 && v.front() == 0 && v.back() == 3;
 }
 static_assert(ReversesWhileCompiling());
 
@@ -270,8 +259,8 @@ constexpr AlgorithmCase kAlgorithmCases[] = {
      kShorter, kLonger},
     {"binary transform",
      [](auto& l, auto& s) {
-         std::vector<int> out(kLong);
-         std::transform(l.begin(), l.end(), s.begin(), out.begin(), std::plus<>());
+         std::vector<int> sums(kLong);
+         std::transform(l.begin(), l.end(), s.begin(), sums.begin(), std::plus<>());
      },
      kShorter, kLonger},
 };

@@ -33,7 +33,17 @@ int Consume(int length) {
     suVector<double> measures(length);
     measures[0] = 2.5;
     result += static_cast<int>(*std::max_element(measures.begin(), measures.end()));
+    suVector<int> copies(length);
+    copies.copy_from(numbers);
+    copies.fill(length);
+    result += copies.front() + copies.back() + *constant.rbegin() + *(constant.crend() - 1);
+    for (auto r = numbers.rbegin(); r != numbers.rend(); ++r) {
+        result += *r;
+    }
+    result += (copies == numbers ? 1 : 0) + (copies != numbers ? 1 : 0) +
+              (copies < numbers ? 1 : 0) + (copies >= numbers ? 1 : 0);
 #if __cplusplus >= 202002L
+    result += (copies <=> numbers) < 0 ? 1 : 0;
     std::ranges::reverse(numbers);
     const std::span<const int> view(constant);
     result += view.front();
