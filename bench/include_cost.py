@@ -9,7 +9,11 @@ object. For each compiler and standard it prints the median of many
 compiles, taken in turns so that a change in the machine's load falls on
 all alike, and the ratios from that one run.
 
-    include_cost.py [--runs N] [--markdown]
+    include_cost.py [--runs N] [--markdown] [--syntax-only]
+
+--syntax-only parses and instantiates without making code, to tell the
+cost of the headers and templates from the cost of compiling what the file
+uses.
 
 Compilers that aren't installed are skipped.
 """
@@ -81,6 +85,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=int, default=21)
     parser.add_argument("--markdown", action="store_true")
+    parser.add_argument("--syntax-only", action="store_true")
     args = parser.parse_args()
 
     rows = []
@@ -95,8 +100,10 @@ def main():
                 if flag is None:
                     continue
                 files = sources(folder, standard, [compiler, flag, *extra])
-                commands = {label: [compiler, flag, *extra, "-O2", "-I", str(HEADER.parent),
-                                    "-c", str(path), "-o", str(folder / "out.o")]
+                output = (["-fsyntax-only"] if args.syntax_only
+                          else ["-O2", "-c", "-o", str(folder / "out.o")])
+                commands = {label: [compiler, flag, *extra, "-I", str(HEADER.parent), *output,
+                                    str(path)]
                             for label, path in files.items()}
                 times = {label: [] for label in files}
                 for run in range(args.runs):
@@ -120,8 +127,9 @@ def main():
         for label in labels[1:]:
             cells.append(f"{medians[ours] / medians[label]:.2f}" if label in medians else "")
         print(("| " + " | ".join(cells) + " |") if args.markdown else "  ".join(cells))
-    print(f"median of {args.runs} compiles each, at -O2 to an object; goal: at most 1.10 "
-          "against the headers it needs")
+    how = "parsed only (-fsyntax-only)" if args.syntax_only else "at -O2 to an object"
+    print(f"median of {args.runs} compiles each, {how}; goal: at most 1.10 against the "
+          "headers it needs")
 
 
 if __name__ == "__main__":

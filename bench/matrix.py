@@ -13,7 +13,7 @@ The check (the default): eight placements per configuration, fifteen
 repetitions each, at the sizes of the tables (15 and 4096 elements, and
 1,048,576 for making). --sweep: every size from 1 to 2^24 elements, in powers
 of 4, and 15, at the same eight placements, with three shorter repetitions
-each (about 80 minutes). --smoke: two placements (one for the sweep) and
+each (about 65 minutes). --smoke: two placements (one for the sweep) and
 brief runs, to show that everything builds and runs; its figures mean
 nothing. --program: one benchmark already built, as a single configuration,
 run once. The i386 build is skipped where Debian's libbenchmark-dev:i386 is
@@ -30,7 +30,7 @@ import subprocess
 import sys
 import time
 
-from ratios import LIMITS, medians, per_element, ratios_of, read, table
+from ratios import LIMITS, TABLE_SIZES, medians, per_element, ratios_of, read, table
 
 SOURCE = pathlib.Path(__file__).resolve().parent.parent
 # Each function starts on a 64-byte boundary and then this many bytes of
@@ -182,8 +182,7 @@ def main():
     results, names = read(out)
     print(f"{mode}: {len(shifts)} builds per configuration, {record['seconds']} s; "
           f"results in {out}")
-    print(table(results, names, sorted({k[3] for k in results}) if args.sweep and args.smoke
-                else [15, 4096, 1048576], markdown=False))
+    print(table(results, names, TABLE_SIZES, markdown=False))
 
 
 if __name__ == "__main__":

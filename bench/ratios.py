@@ -6,7 +6,7 @@ results CSV that matrix.py wrote: plain text, or the Markdown tables of
 bench/README.md. A missed goal is marked, not failed: timings on a shared
 machine are no test.
 
-    ratios.py RESULTS_CSV [--markdown] [--sizes 15,4096,1048576]
+    ratios.py RESULTS_CSV [--markdown] [--sizes 15,4096] [--misses-from SIZE]
 
 The CSV has one line per configuration, row, peer, size and measure, with
 the median, lowest and highest over the builds that measured it:
@@ -56,8 +56,11 @@ PEER_NAMES = {
 }
 # The rows with no checked vector of their own: the memory's limit.
 LIMITS = ["MemoryWrite", "MemoryCopy"]
-# The sizes the tables show, when a row was measured there.
-TABLE_SIZES = [15, 4096, 1048576]
+# The sizes the tables show, when a row was measured there: the program's
+# own length and one that fits the first cache; for making, one that fills
+# the second.
+TABLE_SIZES = [15, 4096]
+MAKING_SIZES = [15, 1048576]
 
 
 def medians(program, options):
@@ -136,7 +139,7 @@ def table(results, configurations, sizes, markdown):
     for row, label, peers in ROWS:
         for peer, goal in peers:
             for size in sorted({k[3] for k in results if k[1] == row and k[2] == peer}):
-                if size not in sizes and size != 0:
+                if size != 0 and size not in (MAKING_SIZES if row == "Make" else sizes):
                     continue
                 what = f"{label}, {size:,}" if size else label
                 cells = []
@@ -158,15 +161,38 @@ def table(results, configurations, sizes, markdown):
     return "\n".join(lines)
 
 
+def misses(results, configurations, smallest):
+    """Every configuration, row, peer and size from `smallest` up where the
+    median misses its goal."""
+    lines = []
+    for row, label, peers in ROWS:
+        for peer, goal in peers:
+            if goal is None:
+                continue
+            for configuration in configurations:
+                for size in sorted(k[3] for k in results
+                                   if k[:3] == (configuration, row, peer) and k[4] == "ratio"):
+                    middle, low, high, _ = results[(configuration, row, peer, size, "ratio")]
+                    if size >= smallest and middle > goal:
+                        lines.append(f"{configuration:14} {label:32} {peer:9} {size:>10,}  "
+                                     f"{middle:.2f} [{low:.2f}-{high:.2f}] (goal {goal:.2f})")
+    return "\n".join(lines) or "none"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("results")
     parser.add_argument("--markdown", action="store_true")
     parser.add_argument("--sizes", default=",".join(str(s) for s in TABLE_SIZES))
+    parser.add_argument("--misses-from", type=int, metavar="SIZE",
+                        help="list every missed goal at this size and above instead")
     args = parser.parse_args()
     results, configurations = read(args.results)
     if not results:
         sys.exit(f"{args.results}: no results")
+    if args.misses_from is not None:
+        print(misses(results, configurations, args.misses_from))
+        return
     sizes = [int(s) for s in args.sizes.split(",")]
     builds = max(v[3] for v in results.values())
     print(f"median of {builds} builds per configuration [lowest-highest]; * marks a missed goal")
