@@ -5,11 +5,14 @@
 // every index outside must be refused with exactly the double 12.5, and a
 // refusal must change nothing, the iterator included. And the standard
 // algorithms over two vectors of random lengths: where the second is too
-// short, the call is refused at its end, with the steps before kept.
+// short, the call is refused at its end, with the steps before kept. And
+// the members over whole vectors: comparisons, front and back, fill and
+// copy_from.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <climits>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -216,8 +219,9 @@ void exercise(FuzzedDataProvider& input) {
 }
 
 // One algorithm over [first, last) of `from` and the second vector from `at`
-// (its end, for copy_backward), against the same on the model. `room` is
-// how many elements the second vector has for it.
+// (its end, for copy_backward), or one member over whole vectors, against
+// the same on the model. `room` is how many elements the second vector has
+// for an algorithm.
 void exerciseAlgorithms(FuzzedDataProvider& input) {
     const int fromCount = input.ConsumeIntegralInRange(0, 40);
     const int toCount = input.ConsumeIntegralInRange(0, 40);
@@ -239,7 +243,7 @@ void exerciseAlgorithms(FuzzedDataProvider& input) {
     const int last = input.ConsumeIntegralInRange(first, fromCount);
     const int at = input.ConsumeIntegralInRange(0, toCount);
     const int length = last - first;
-    const int kind = input.ConsumeIntegralInRange(0, 6);
+    const int kind = input.ConsumeIntegralInRange(0, 9);
     const int room = kind == 1 ? at : toCount - at;
     const int reached = std::min(length, room);  // how far a writer gets
     const auto source = from.begin() + first;
@@ -299,6 +303,38 @@ void exerciseAlgorithms(FuzzedDataProvider& input) {
             require(wasRefused || where == same, "mismatch stops where the model's does");
             break;
         }
+        case 6: {
+            // Comparing reads only inside both, so it is never refused.
+            const suVector<int>& a = from;
+            const suVector<int>& b = to;
+            wasRefused = refused([&] {
+                require(
+                    (a == b) == (modelFrom == modelTo) && (a != b) == (modelFrom != modelTo) &&
+                        (a < b) == (modelFrom < modelTo) && (a <= b) == (modelFrom <= modelTo) &&
+                        (a > b) == (modelFrom > modelTo) && (a >= b) == (modelFrom >= modelTo) &&
+                        (a <=> b) == (modelFrom <=> modelTo),
+                    "comparisons give the model's answers");
+            });
+            shouldBeRefused = false;
+            break;
+        }
+        case 7:
+            // Refused only when empty; a write through either lands on its end.
+            wasRefused = refused([&] {
+                to.front() = 8;
+                to.back() = 9;
+            });
+            shouldBeRefused = toCount == 0;
+            if (!shouldBeRefused) {
+                modelTo.front() = 8;
+                modelTo.back() = 9;
+            }
+            break;
+        case 8:
+            wasRefused = refused([&] { to.fill(7); });
+            shouldBeRefused = false;
+            std::fill(modelTo.begin(), modelTo.end(), 7);
+            break;
         default:
             wasRefused = refused([&] { to.copy_from(from); });
             shouldBeRefused = fromCount != toCount;
@@ -307,7 +343,7 @@ void exerciseAlgorithms(FuzzedDataProvider& input) {
             }
             break;
     }
-    require(wasRefused == shouldBeRefused, "refused exactly when the second vector is too short");
+    require(wasRefused == shouldBeRefused, "refused exactly where the model says");
     requireSame(from, modelFrom);
     requireSame(to, modelTo);
 }
