@@ -333,7 +333,7 @@ void exerciseAlgorithms(FuzzedDataProvider& input) {
         case 8:
             wasRefused = refused([&] { to.fill(7); });
             shouldBeRefused = false;
-            std::fill(modelTo.begin(), modelTo.end(), 7);
+            std::ranges::fill(modelTo, 7);
             break;
         default:
             wasRefused = refused([&] { to.copy_from(from); });
