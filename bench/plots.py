@@ -77,50 +77,50 @@ def series(results, configuration, row, peer, measure):
     return [p[0] for p in points], [p[1] for p in points]
 
 
-def ratio_plot(results, configurations, caches, path, title, goal, lines):
+def plot(results, configurations, caches, path, title, measure, lines, finish):
+    """One panel per configuration with a line for each (row, peer, label)
+    of `measure` over size; `finish` adds what the measure needs to each
+    panel."""
     figure, axes_list = panels(configurations)
     for configuration, axes in zip(configurations, axes_list):
         for row, peer, label in lines:
-            sizes, ratios = series(results, configuration, row, peer, "ratio")
+            sizes, values = series(results, configuration, row, peer, measure)
             if sizes:
-                axes.plot(sizes, ratios, marker=".", linewidth=1, label=label)
+                axes.plot(sizes, values, marker=".", linewidth=1, label=label)
+        mark_caches(axes, caches)
+        axes.set_xscale("log", base=2)
+        axes.set_title(configuration, fontsize=9)
+        axes.grid(True, which="major", linewidth=0.3)
+        finish(axes)
+    axes_list[0].legend(fontsize=7, loc="best")
+    figure.suptitle(title, fontsize=10)
+    figure.tight_layout()
+    figure.savefig(path, metadata={"Date": None})
+    plt.close(figure)
+
+
+def ratio_plot(results, configurations, caches, path, title, goal, lines):
+    def finish(axes):
         if goal is not None:
             axes.axhline(goal, color="red", linewidth=0.8, linestyle="--")
         axes.axhline(1.0, color="black", linewidth=0.5)
-        mark_caches(axes, caches)
-        axes.set_xscale("log", base=2)
-        axes.set_title(configuration, fontsize=9)
         axes.set_xlabel("elements")
         axes.set_ylabel("time ratio (below 1 is faster)")
-        axes.grid(True, which="major", linewidth=0.3)
-    axes_list[0].legend(fontsize=7, loc="best")
-    figure.suptitle(title + "\n" + ("" if goal is None else f"dashed: the {goal} goal; ") +
-                    "dotted: where each data cache fills, in floats", fontsize=10)
-    figure.tight_layout()
-    figure.savefig(path)
-    plt.close(figure)
+
+    plot(results, configurations, caches, path,
+         title + "\n" + ("" if goal is None else f"dashed: the {goal} goal; ") +
+         "dotted: where each data cache fills, in floats", "ratio", lines, finish)
 
 
 def time_plot(results, configurations, caches, path):
-    figure, axes_list = panels(configurations)
-    for configuration, axes in zip(configurations, axes_list):
-        for row, peer, label in TIME_LINES:
-            sizes, times = series(results, configuration, row, peer, "ns_per_element")
-            if sizes:
-                axes.plot(sizes, times, marker=".", linewidth=1, label=label)
-        mark_caches(axes, caches)
-        axes.set_xscale("log", base=2)
+    def finish(axes):
         axes.set_yscale("log")
-        axes.set_title(configuration, fontsize=9)
         axes.set_xlabel("elements (floats)")
         axes.set_ylabel("ns per element")
-        axes.grid(True, which="major", linewidth=0.3)
-    axes_list[0].legend(fontsize=7, loc="best")
-    figure.suptitle("Writing every element: the time per element, against the memory's own limit"
-                    "\ndotted: where each data cache fills", fontsize=10)
-    figure.tight_layout()
-    figure.savefig(path)
-    plt.close(figure)
+
+    plot(results, configurations, caches, path,
+         "Writing every element: the time per element, against the memory's own limit"
+         "\ndotted: where each data cache fills", "ns_per_element", TIME_LINES, finish)
 
 
 def main():
@@ -133,7 +133,8 @@ def main():
     caches = json.loads(record.read_text())["caches"] if record.exists() else []
     out = pathlib.Path(args.out_dir)
     out.mkdir(parents=True, exist_ok=True)
-    # Stable output: the same data draws the same file.
+    # Stable output: the same data draws the same file (plot() also leaves
+    # out the date).
     matplotlib.rcParams["svg.hashsalt"] = "checked-vector"
     matplotlib.rcParams["svg.fonttype"] = "none"
     for name, title, goal, lines in RATIO_PLOTS:
