@@ -24,13 +24,19 @@
 #if defined(__cpp_impl_three_way_comparison) && __cpp_impl_three_way_comparison >= 201907L
 #include <compare>  // the orderings of <=>
 #endif
-#include <cstddef>      // std::size_t, std::ptrdiff_t
-#include <iterator>     // iterator tags, std::reverse_iterator
-#include <limits>       // std::numeric_limits, for the largest length
-#include <memory>       // std::pointer_traits
-#include <new>          // std::bad_array_new_length
-#include <type_traits>  // the element type's traits
-#include <utility>      // std::declval
+#if __cplusplus >= 202002L && defined(__has_include)
+#if __has_include(<concepts>)
+#include <concepts>  // std::convertible_to
+#endif
+#endif
+#include <cstddef>           // std::size_t, std::ptrdiff_t
+#include <initializer_list>  // a vector from a list of values
+#include <iterator>          // iterator tags, std::reverse_iterator, std::distance
+#include <limits>            // std::numeric_limits, for the largest length
+#include <memory>            // std::pointer_traits
+#include <new>               // std::bad_array_new_length
+#include <type_traits>       // the element type's traits
+#include <utility>           // std::declval, std::swap
 
 #if defined(__cpp_constexpr_dynamic_alloc) && __cpp_constexpr_dynamic_alloc >= 201907L
 #define SUVECTOR_CONSTEXPR constexpr
@@ -54,6 +60,60 @@
 
 template <typename T>
 class suVector;
+
+namespace suVectorDetail {
+// Every refusal in this header: the one place the double 12.5 is thrown.
+[[noreturn]] inline void refuse() { throw 12.5; }
+
+// The integer types an index or a length may have; bool is no number.
+template <typename I>
+inline constexpr bool isInteger =
+    std::is_integral_v<I> && !std::is_same_v<std::remove_cv_t<I>, bool>;
+
+// Whether `index`, of any integer type, names one of `count` elements. Both
+// are compared unsigned at the wider of the two widths: a negative index of
+// any type becomes larger than every count, so one compare covers both ends,
+// and no value is cut short before it is checked. For an int it is the same
+// single compare as (unsigned)index < (unsigned)count.
+template <typename Index>
+constexpr bool isInside(Index index, int count) noexcept {
+    using Wide = std::common_type_t<std::make_unsigned_t<Index>, unsigned>;
+    return static_cast<Wide>(index) < static_cast<Wide>(count);
+}
+
+// A length of any integer type as the int a vector keeps. One that is
+// negative or doesn't fit throws std::bad_array_new_length, a
+// std::bad_alloc, as new[] does for a length it can't make.
+template <typename Length>
+constexpr int lengthOf(Length length) {
+    using Wide = std::common_type_t<std::make_unsigned_t<Length>, unsigned>;
+    if constexpr (std::is_signed_v<Length>) {
+        if (length < 0) {
+            throw std::bad_array_new_length();
+        }
+    }
+    if (static_cast<Wide>(length) > static_cast<Wide>(std::numeric_limits<int>::max())) {
+        throw std::bad_array_new_length();
+    }
+    return static_cast<int>(length);
+}
+
+template <typename It, typename = void>
+inline constexpr bool isForwardIterator = false;
+template <typename It>
+inline constexpr bool
+    isForwardIterator<It, std::void_t<typename std::iterator_traits<It>::iterator_category>> =
+        std::is_base_of_v<std::forward_iterator_tag,
+                          typename std::iterator_traits<It>::iterator_category>;
+
+// The parameter type of a special member that the element type switches
+// off: nothing converts to it, so the member can never be chosen.
+template <int Which>
+class Unusable {
+public:
+    Unusable() = delete;
+};
+}  // namespace suVectorDetail
 
 // A position in one vector, always between its first element and its end,
 // both included. A step that would leave that range, a read of end(), and
@@ -88,14 +148,14 @@ public:
 
     constexpr suVectorIterator& operator++() {
         if (position == count) {
-            refuse();
+            suVectorDetail::refuse();
         }
         ++position;
         return *this;
     }
     constexpr suVectorIterator& operator--() {
         if (position == 0) {
-            refuse();
+            suVectorDetail::refuse();
         }
         --position;
         return *this;
@@ -114,14 +174,14 @@ public:
     // Compared as the room left on each side, which can't overflow for any n.
     constexpr suVectorIterator& operator+=(difference_type n) {
         if (n > count - position || n < -position) {
-            refuse();
+            suVectorDetail::refuse();
         }
         position += n;
         return *this;
     }
     constexpr suVectorIterator& operator-=(difference_type n) {
         if (n > position || n < position - count) {
-            refuse();
+            suVectorDetail::refuse();
         }
         position -= n;
         return *this;
@@ -144,6 +204,13 @@ public:
                                      const suVectorIterator& b) noexcept {
         return a.position == b.position;
     }
+#if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
+    // != and the orderings come from these two, as for std::vector's.
+    friend constexpr std::strong_ordering operator<=>(const suVectorIterator& a,
+                                                      const suVectorIterator& b) noexcept {
+        return a.position <=> b.position;
+    }
+#else
     friend constexpr bool operator!=(const suVectorIterator& a,
                                      const suVectorIterator& b) noexcept {
         return a.position != b.position;
@@ -162,6 +229,7 @@ public:
                                      const suVectorIterator& b) noexcept {
         return a.position >= b.position;
     }
+#endif
 
 private:
     template <typename>
@@ -189,12 +257,10 @@ private:
     // loop's own test (it != end) has already made the check.
     [[nodiscard]] constexpr T* element() const {
         if (position == count) {
-            refuse();
+            suVectorDetail::refuse();
         }
         return address();
     }
-
-    [[noreturn]] static void refuse() { throw 12.5; }
 
     T* first = nullptr;
     difference_type count = 0;
@@ -211,6 +277,8 @@ struct std::pointer_traits<suVectorIterator<T>> {
     using pointer = suVectorIterator<T>;
     using element_type = T;
     using difference_type = std::ptrdiff_t;
+    template <typename U>
+    using rebind = suVectorIterator<U>;
     static constexpr T* to_address(const pointer& it) noexcept { return it.address(); }
 };
 
@@ -251,6 +319,21 @@ public:
     using reverse_iterator = std::reverse_iterator<iterator>;
     using const_reverse_iterator = std::reverse_iterator<const_iterator>;
 
+private:
+    template <bool On, typename Parameter, int Which>
+    using ParameterIf = std::conditional_t<On, Parameter, const suVectorDetail::Unusable<Which>&>;
+    static constexpr bool copyable = std::is_copy_assignable_v<T>;
+    static constexpr bool movable = std::is_move_assignable_v<T>;
+    template <int Which>
+    using CopyParameter = ParameterIf<copyable, const suVector&, Which>;
+    template <int Which>
+    using NoCopyParameter = ParameterIf<!copyable, const suVector&, Which>;
+    template <int Which>
+    using MoveParameter = ParameterIf<movable, suVector&&, Which>;
+    template <int Which>
+    using NoMoveParameter = ParameterIf<!movable, suVector&&, Which>;
+
+public:
     // Makes `length` elements, each value-initialised: zero for numbers and
     // pointers, T() for classes. A negative length, or one whose storage
     // can't be had, throws std::bad_alloc (or a type derived from it) and no
@@ -260,18 +343,92 @@ public:
     SUVECTOR_CONSTEXPR explicit suVector(int length)
         : count(length), elements(allocateZeroed(length)) {}
 
+    // A length of any other integer type is taken at its full width: one that
+    // is negative or doesn't fit an int throws std::bad_array_new_length.
+    template <typename Length, typename = std::enable_if_t<suVectorDetail::isInteger<Length>>>
+    SUVECTOR_CONSTEXPR explicit suVector(Length length)
+        : suVector(suVectorDetail::lengthOf(length)) {}
+
+    // The listed values, in order: suVector<int> primes = {2, 3, 5}. Braces
+    // hold elements and parentheses a length, as for std::vector, so
+    // suVector<int>{15} is one element and suVector<int>(15) fifteen.
+    SUVECTOR_CONSTEXPR suVector(std::initializer_list<T> values)
+        : count(suVectorDetail::lengthOf(values.size())),
+          elements(allocateCopy(values.begin(), count)) {}
+
+    // A copy of the elements from `first` to `last`, as many as lie between.
+    template <typename ForwardIt,
+              typename = std::enable_if_t<suVectorDetail::isForwardIterator<ForwardIt>>>
+    SUVECTOR_CONSTEXPR suVector(ForwardIt first, ForwardIt last)
+        : count(suVectorDetail::lengthOf(std::distance(first, last))),
+          elements(allocateCopy(first, count)) {}
+
+    // A vector can be copied and moved where its elements can be, and no
+    // further: the member that T switches off takes a type nothing converts
+    // to, so std::is_copy_constructible and the rest tell the truth, and a
+    // std::vector of vectors of move-only elements grows by moving them.
+
+    // A new array of the same length with a copy of each element; the two
+    // vectors share nothing afterwards. If an element's copy throws, every
+    // element made is destroyed, the array is freed and the exception goes
+    // on; the source is untouched.
+    SUVECTOR_CONSTEXPR suVector(CopyParameter<0> other)
+        : count(other.count), elements(allocateCopy(other.elements, other.count)) {}
+    suVector(NoCopyParameter<1>) = delete;
+
+    // The source keeps its length and stays a working vector: each element
+    // is moved into a new array. For numbers that leaves the source as it
+    // was, so even std::swap between vectors of two lengths, which the
+    // assignment refuses, loses nothing; taking the source's array would cost
+    // a new zeroed one for the source, as much as this, and lose the
+    // elements in that case.
+    SUVECTOR_CONSTEXPR suVector(MoveParameter<2> other)
+        : count(other.count),
+          elements(allocateCopy(std::make_move_iterator(other.elements), other.count)) {}
+    suVector(NoMoveParameter<3>) = delete;
+
+    // Between equal lengths, each element is copied (basic guarantee: a copy
+    // that throws leaves the elements before it copied). A vector's length
+    // never changes, so other lengths throw the double 12.5 and neither
+    // vector changes. Assigning a vector to itself does nothing.
+    SUVECTOR_CONSTEXPR suVector& operator=(CopyParameter<4> other) {
+        copy_from(other);
+        return *this;
+    }
+    suVector& operator=(NoCopyParameter<5>) = delete;
+
+    // Between equal lengths the arrays are exchanged, as swap does; other
+    // lengths throw the double 12.5 and neither vector changes.
+    SUVECTOR_CONSTEXPR suVector& operator=(suVector&& other) {
+        swap(other);
+        return *this;
+    }
+
     SUVECTOR_CONSTEXPR ~suVector() { delete[] elements; }
 
-    // Each vector owns its array alone; copies would share it or free it twice.
-    suVector(const suVector&) = delete;
-    suVector& operator=(const suVector&) = delete;
-    suVector(suVector&&) = delete;
-    suVector& operator=(suVector&&) = delete;
+    // Exchanges the two arrays: constant time, nothing allocated, no element
+    // touched. Vectors of different lengths throw the double 12.5 and change
+    // nothing.
+    SUVECTOR_CONSTEXPR void swap(suVector& other) {
+        if (other.count != count) {
+            suVectorDetail::refuse();
+        }
+        std::swap(elements, other.elements);
+    }
 
     // The element at `index` when 0 <= index < count; otherwise throws the
-    // double 12.5 and reads or writes nothing.
+    // double 12.5 and reads or writes nothing. An index of any integer type
+    // is checked as the caller passed it, never first cut to an int.
     SUVECTOR_CONSTEXPR T& operator[](int index) { return *checked(index); }
     SUVECTOR_CONSTEXPR const T& operator[](int index) const { return *checked(index); }
+    template <typename Index, typename = std::enable_if_t<suVectorDetail::isInteger<Index>>>
+    SUVECTOR_CONSTEXPR T& operator[](Index index) {
+        return *checked(index);
+    }
+    template <typename Index, typename = std::enable_if_t<suVectorDetail::isInteger<Index>>>
+    SUVECTOR_CONSTEXPR const T& operator[](Index index) const {
+        return *checked(index);
+    }
 
     // The first and the last element; an empty vector has neither, and
     // throws the double 12.5, as v[0] does.
@@ -283,8 +440,9 @@ public:
     [[nodiscard]] constexpr int size() const noexcept { return count; }
     [[nodiscard]] constexpr bool empty() const noexcept { return count == 0; }
 
-    // The first element's address, unchecked: the one way past the checks,
-    // for code that needs a raw pointer.
+    // The first element's address, unchecked, for code that needs a raw
+    // pointer. It is a way past the checks, as are std::span and
+    // std::to_address over the iterators: what they reach is not checked.
     [[nodiscard]] constexpr T* data() noexcept { return elements; }
     [[nodiscard]] constexpr const T* data() const noexcept { return elements; }
 
@@ -318,7 +476,7 @@ public:
     // that differ throw the double 12.5 and write nothing.
     SUVECTOR_CONSTEXPR void copy_from(const suVector& source) {
         if (source.count != count) {
-            throw 12.5;
+            suVectorDetail::refuse();
         }
         if (&source != this) {  // std::copy_n may not copy onto its own source
             std::copy_n(source.elements, count, elements);
@@ -337,6 +495,21 @@ private:
         return static_cast<std::size_t>(length);
     }
 
+    // A new array of `length` elements assigned in turn from `source`: copies,
+    // or through move iterators the moved values. If one throws, every element
+    // made is destroyed with the array, and the exception goes on.
+    template <typename Source>
+    static SUVECTOR_CONSTEXPR T* allocateCopy(Source source, int length) {
+        T* const first = new T[checkedLength(length)];
+        try {
+            std::copy_n(source, length, first);
+        } catch (...) {
+            delete[] first;
+            throw;
+        }
+        return first;
+    }
+
     static SUVECTOR_CONSTEXPR T* allocateZeroed(int length) {
         const std::size_t n = checkedLength(length);
         if constexpr (std::is_scalar_v<T>) {
@@ -352,7 +525,7 @@ private:
         }
     }
 
-    // The one bounds check, shared by both accessors. A single unsigned
+    // The one bounds check, shared by every accessor. A single unsigned
     // comparison covers both ends, since a negative index converts to more
     // than any count (and count is never negative): one compare-and-branch
     // for any index, where two signed ones would cost a second branch.
@@ -362,14 +535,15 @@ private:
     // as it does for std::vector::at. Read after the check, it can't be moved
     // out of the loop (the object isn't known to exist if the first index is
     // refused) and is reloaded at every access.
-    [[nodiscard]] SUVECTOR_CONSTEXPR T* checked(int index) const {
+    template <typename Index>
+    [[nodiscard]] SUVECTOR_CONSTEXPR T* checked(Index index) const {
         T* const first = firstElement();
-        if (static_cast<unsigned>(index) >= static_cast<unsigned>(count)) {
-            throw 12.5;
+        if (!suVectorDetail::isInside(index, count)) {
+            suVectorDetail::refuse();
         }
-        // In bounds: the check above accepted index.
+        // In bounds: the check above accepted index, so it fits a ptrdiff_t.
         SUVECTOR_UNSAFE_BUFFER_BEGIN
-        return first + index;
+        return first + static_cast<std::ptrdiff_t>(index);
         SUVECTOR_UNSAFE_BUFFER_END
     }
 
@@ -392,6 +566,14 @@ private:
     int count;
     T* elements;
 };
+
+// Found by argument-dependent lookup, so `using std::swap; swap(a, b)` and
+// std::ranges::swap exchange the arrays instead of moving elements three
+// times.
+template <typename T>
+SUVECTOR_CONSTEXPR void swap(suVector<T>& a, suVector<T>& b) {
+    a.swap(b);
+}
 
 // Comparisons by the elements, as std::vector's: == compares the lengths and
 // then each element in order, and the order is lexicographical. They read

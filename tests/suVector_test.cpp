@@ -67,11 +67,17 @@ TEST(SuVectorConstruction, StorageThatCantBeHadThrowsBadAlloc) {
     }
 }
 
-TEST(SuVectorConstruction, CannotBeCopied) {
-    // Two vectors must never own one array.
-    static_assert(!std::is_copy_constructible_v<suVector<float>>);
-    static_assert(!std::is_copy_assignable_v<suVector<float>>);
-}
+// A vector copies and moves where its elements do, so that the types around
+// it (std::vector's growth above all) choose what really compiles.
+static_assert(std::is_copy_constructible_v<suVector<float>>);
+static_assert(std::is_copy_assignable_v<suVector<float>>);
+static_assert(std::is_move_constructible_v<suVector<float>>);
+static_assert(!std::is_copy_constructible_v<suVector<std::unique_ptr<int>>>);
+static_assert(!std::is_copy_assignable_v<suVector<std::unique_ptr<int>>>);
+static_assert(std::is_move_constructible_v<suVector<std::unique_ptr<int>>>);
+static_assert(!std::is_move_constructible_v<suVector<std::atomic<int>>>);
+// Exchanging arrays asks nothing of the elements.
+static_assert(std::is_move_assignable_v<suVector<std::atomic<int>>>);
 
 // Element types unlike float: too large for the stack, over-aligned, owning,
 // move-only, neither copyable nor movable, and with a constructor of its own.
