@@ -27,6 +27,8 @@ namespace {
 using Vector = suVector<float>;
 static_assert(std::contiguous_iterator<Vector::iterator>);
 static_assert(std::contiguous_iterator<Vector::const_iterator>);
+static_assert(std::three_way_comparable<Vector::iterator>);
+static_assert(std::totally_ordered_with<Vector::iterator, Vector::const_iterator>);
 static_assert(std::ranges::contiguous_range<Vector>);
 static_assert(std::ranges::contiguous_range<const Vector>);
 static_assert(std::ranges::sized_range<Vector>);
@@ -116,6 +118,20 @@ constexpr bool ReversesWhileCompiling() {
 }
 static_assert(ReversesWhileCompiling());
 
+constexpr bool CopiesMovesAndSwapsWhileCompiling() {
+    const suVector<int> primes = {2, 3, 5};
+    suVector<int> copy(primes);
+    copy[0] = 7;
+    suVector<int> assigned(3);
+    assigned = copy;
+    suVector<int> other = {1, 1, 1};
+    std::ranges::swap(assigned, other);
+    const suVector<int> moved(std::move(copy));
+    return primes == suVector<int>{2, 3, 5} && assigned == suVector<int>{1, 1, 1} &&
+           other == suVector<int>{7, 3, 5} && moved == other;
+}
+static_assert(CopiesMovesAndSwapsWhileCompiling());
+
 TEST(SuVectorCxx20, SpanSeesTheSameElements) {
     Vector v(15);
     const std::span<float> all(v);
@@ -169,10 +185,12 @@ struct AlgorithmCase {
 
 constexpr AlgorithmCase kAlgorithmCases[] = {
     // writing past the end of a short destination
+    // A library may also step the destination by the whole count first.
     {"copy",
      [](auto& l, auto& s) { std::copy(l.begin() + 2, l.end(), s.begin()); },
      {3, 4, 5, 6},
-     kLonger},
+     kLonger,
+     true},
     {"copy_n",
      [](auto& l, auto& s) { std::copy_n(l.begin() + 2, 6, s.begin()); },
      {3, 4, 5, 6},

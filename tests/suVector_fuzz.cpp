@@ -7,7 +7,9 @@
 // algorithms over two vectors of random lengths: where the second is too
 // short, the call is refused at its end, with the steps before kept. And
 // the members over whole vectors: comparisons, front and back, fill and
-// copy_from.
+// copy_from, and the vector as a value: copies, moves, assignment and swap,
+// none of which may ever change a length. Indices come at every integer
+// width too, and must be checked as they were passed.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include <iostream>
 #include <iterator>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "suVector.h"
@@ -112,7 +115,7 @@ void exercise(FuzzedDataProvider& input) {
         const bool inside = index >= 0 && index < count;
         const auto at = static_cast<std::size_t>(index);
         const std::ptrdiff_t position = mit - model.begin();
-        switch (input.ConsumeIntegralInRange(0, 6)) {
+        switch (input.ConsumeIntegralInRange(0, 7)) {
             case 0: {
                 // Small whole numbers: exact in a float, and never NaN.
                 const auto value = static_cast<float>(input.ConsumeIntegral<std::int16_t>());
@@ -207,6 +210,25 @@ void exercise(FuzzedDataProvider& input) {
                         "differences match the model's");
                 break;
             }
+            case 6: {
+                // The same index moved by a multiple of 2^32, or as the
+                // unsigned value of its bits: a check that cut it to an int
+                // would take it for `index`.
+                const auto wide = static_cast<long long>(index) +
+                                  input.ConsumeIntegralInRange(-3, 3) * (1LL << 32);
+                const auto asUnsigned = static_cast<std::size_t>(wide);
+                const bool wideInside = wide >= 0 && wide < count;
+                if (wideInside) {
+                    require(
+                        &vector[wide] == &vector[index] && &vector[asUnsigned] == &vector[index],
+                        "a wide index inside reaches its element");
+                } else {
+                    require(refused([&] { static_cast<void>(vector[wide]); }) &&
+                                refused([&] { static_cast<void>(constant[asUnsigned]); }),
+                            "a wide index outside is refused");
+                }
+                break;
+            }
             default:  // a read of end(), which is never an element
                 require(refused([&] { static_cast<void>(*vector.end()); }), "*end() is refused");
                 break;
@@ -243,7 +265,7 @@ void exerciseAlgorithms(FuzzedDataProvider& input) {
     const int last = input.ConsumeIntegralInRange(first, fromCount);
     const int at = input.ConsumeIntegralInRange(0, toCount);
     const int length = last - first;
-    const int kind = input.ConsumeIntegralInRange(0, 9);
+    const int kind = input.ConsumeIntegralInRange(0, 14);
     const int room = kind == 1 ? at : toCount - at;
     const int reached = std::min(length, room);  // how far a writer gets
     const auto source = from.begin() + first;
@@ -335,14 +357,70 @@ void exerciseAlgorithms(FuzzedDataProvider& input) {
             shouldBeRefused = false;
             std::ranges::fill(modelTo, 7);
             break;
-        default:
+        case 9:
             wasRefused = refused([&] { to.copy_from(from); });
             shouldBeRefused = fromCount != toCount;
             if (!shouldBeRefused) {
                 modelTo = modelFrom;
             }
             break;
+        case 10:
+            wasRefused = refused([&] { to = from; });
+            shouldBeRefused = fromCount != toCount;
+            if (!shouldBeRefused) {
+                modelTo = modelFrom;
+            }
+            break;
+        case 11: {
+            // A move between equal lengths exchanges the arrays; the source
+            // gets the target's old elements.
+            const int* const fromArray = from.data();
+            wasRefused = refused([&] { to = std::move(from); });
+            shouldBeRefused = fromCount != toCount;
+            if (!shouldBeRefused) {
+                std::swap(modelTo, modelFrom);
+                require(to.data() == fromArray, "a move assignment takes the array");
+            }
+            break;
+        }
+        case 12: {
+            const int swapper = input.ConsumeIntegralInRange(0, 2);
+            wasRefused = refused([&] {
+                if (swapper == 0) {
+                    to.swap(from);
+                } else if (swapper == 1) {
+                    using std::swap;
+                    swap(to, from);
+                } else {
+                    std::ranges::swap(to, from);
+                }
+            });
+            shouldBeRefused = fromCount != toCount;
+            if (!shouldBeRefused) {
+                std::swap(modelTo, modelFrom);
+            }
+            break;
+        }
+        case 13: {
+            // A copy is its own: writing to it leaves the source alone.
+            suVector<int> copy(from);
+            require(copy.size() == fromCount && copy.data() != from.data(),
+                    "a copy has its own array of the same length");
+            requireSame(copy, modelFrom);
+            copy.fill(5);
+            shouldBeRefused = false;
+            break;
+        }
+        default: {
+            // The source keeps its length, and its numbers, and goes on working.
+            const suVector<int> moved(std::move(from));
+            requireSame(moved, modelFrom);
+            require(moved.size() == fromCount, "a move keeps the length");
+            shouldBeRefused = false;
+            break;
+        }
     }
+    require(from.size() == fromCount && to.size() == toCount, "no length ever changes");
     require(wasRefused == shouldBeRefused, "refused exactly where the model says");
     requireSame(from, modelFrom);
     requireSame(to, modelTo);

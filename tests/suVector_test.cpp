@@ -278,6 +278,30 @@ TYPED_TEST(SuVectorElements, FillSetsEveryElement) {
     }
 }
 
+TYPED_TEST(SuVectorElements, CopyAndMoveWhereTheElementsDoAndKeepEveryLength) {
+    using T = TypeParam;
+    using E = Element<T>;
+    static_assert(std::is_copy_constructible_v<suVector<T>> == std::is_copy_assignable_v<T>);
+    static_assert(std::is_move_constructible_v<suVector<T>> == std::is_move_assignable_v<T>);
+    if constexpr (std::is_move_constructible_v<suVector<T>>) {
+        suVector<T> source(3);
+        E::store(source[1]);
+        const suVector<T> moved(std::move(source));
+        EXPECT_EQ(3, moved.size());
+        EXPECT_TRUE(E::isStored(moved[1]));
+        // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move): it must still work
+        ASSERT_EQ(3, source.size());
+        E::store(source[2]);
+        EXPECT_TRUE(E::isStored(source[2]));
+        if constexpr (std::is_copy_constructible_v<suVector<T>>) {
+            suVector<T> copy(moved);
+            EXPECT_TRUE(E::isStored(copy[1]));
+            E::store(copy[0]);
+            EXPECT_TRUE(E::isZero(moved[0])) << "a copy has elements of its own";
+        }
+    }
+}
+
 TEST(SuVectorConstruction, ElementsAreMadeOnceAndUnmadeOnceEvenWhenOneThrows) {
     struct Case {
         int throwOnConstruction;  // 0: never
