@@ -15,8 +15,8 @@
 
 namespace bench {
 
-
-// The three ways to make a vector of n zeros and reach its element i.
+// The ways to make a vector of n zeros and reach its element i, by an int
+// index or by the std::size_t that most callers hold.
 struct Checked {
     template <typename E = float>
     using Vector = suVector<E>;
@@ -26,6 +26,8 @@ struct Checked {
     }
     // cppcheck-suppress constParameter ; a const vector gives const elements
     static float& at(Vector<>& v, int i) { return v[i]; }
+    // cppcheck-suppress constParameter
+    static float& at(Vector<>& v, std::size_t i) { return v[i]; }
     // The members that check once for the whole call.
     static void copyAll(const Vector<>& from, Vector<>& to) { to.copy_from(from); }
     static void fill(Vector<>& v, float value) { v.fill(value); }
@@ -39,6 +41,7 @@ struct Raw {
         return Vector<E>(static_cast<std::size_t>(n));
     }
     static float& at(Vector<>& v, int i) { return v[static_cast<std::size_t>(i)]; }
+    static float& at(Vector<>& v, std::size_t i) { return v[i]; }
     // What std::vector's users write; the std::ranges forms are rows of their own.
     static void copyAll(const Vector<>& from, Vector<>& to) {
         std::copy(from.begin(), from.end(), to.begin());  // NOLINT(modernize-use-ranges)
@@ -50,6 +53,7 @@ struct Raw {
 
 struct At : Raw {
     static float& at(Vector<>& v, int i) { return v.at(static_cast<std::size_t>(i)); }
+    static float& at(Vector<>& v, std::size_t i) { return v.at(i); }
 };
 
 // A hardened standard library's operator[] (libc++'s hardening modes,
@@ -57,8 +61,8 @@ struct At : Raw {
 // throws. A stand-in, written out: the libraries' own modes would need every
 // translation unit built alike, Google Benchmark's included.
 struct Hardened : Raw {
-    static float& at(Vector<>& v, int i) {
-        const auto index = static_cast<std::size_t>(i);
+    static float& at(Vector<>& v, int i) { return at(v, static_cast<std::size_t>(i)); }
+    static float& at(Vector<>& v, std::size_t index) {
         if (__builtin_expect(static_cast<long>(index >= v.size()), 0) != 0) {
             __builtin_trap();
         }

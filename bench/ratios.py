@@ -32,6 +32,8 @@ ACCESS_PEERS = [("Hardened", 1.05), ("At", 1.05), ("Raw", None)]
 ROWS = [
     ("WriteInOrder", "indexed write", ACCESS_PEERS),
     ("WriteInOrderThroughPointer", "indexed write through a pointer", ACCESS_PEERS),
+    ("WriteInOrderWide", "indexed write, `std::size_t` index",
+     [("At", 1.05), ("Hardened", None), ("Raw", None)]),
     ("SumInOrder", "indexed sum", ACCESS_PEERS),
     ("ReadAtRandom", "random reads", ACCESS_PEERS),
     ("RangeForWrite", "range-for write", [("Raw", 1.05)]),
@@ -47,6 +49,10 @@ ROWS = [
     ("EqualAlgorithm", "`std::equal` of ints", [("Raw", None)]),
     ("RejectAndCatch", "a rejection, thrown and caught", [("At", 0.70)]),
     ("Make", "making", [("NewArray", 1.03), ("Raw", None)]),
+    ("CopyConstruct", "copy construction", [("Raw", 1.05)]),
+    # The source keeps its length, so a move is a copy: shown, with no goal.
+    ("MoveConstruct", "move construction and back", [("Raw", None)]),
+    ("Swap", "`swap`", [("Raw", 1.05)]),
 ]
 PEER_NAMES = {
     "Raw": "raw / `std::vector`'s",
