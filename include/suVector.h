@@ -104,6 +104,7 @@ template <typename It>
 inline constexpr bool
     isForwardIterator<It, std::void_t<typename std::iterator_traits<It>::iterator_category>> =
         std::is_base_of_v<std::forward_iterator_tag,
+                          // NOLINTNEXTLINE(readability-redundant-typename): C++17 needs it
                           typename std::iterator_traits<It>::iterator_category>;
 
 // The parameter type of a special member that the element type switches
@@ -301,7 +302,10 @@ struct std::__is_cpp17_contiguous_iterator<suVectorIterator<T>> : std::false_typ
 #endif
 // NOLINTEND(bugprone-std-namespace-modification,cert-dcl58-cpp)
 
+// Its copy and move constructors take a parameter type that the element
+// type chooses, which clang-tidy doesn't see as copy and move constructors.
 template <typename T>
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class suVector {
     static_assert(std::is_default_constructible_v<T>,
                   "suVector<T> needs a default-constructible T: every element starts as T()");
@@ -346,6 +350,7 @@ public:
     // A length of any other integer type is taken at its full width: one that
     // is negative or doesn't fit an int throws std::bad_array_new_length.
     template <typename Length, typename = std::enable_if_t<suVectorDetail::isInteger<Length>>>
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init,hicpp-member-init): it delegates
     SUVECTOR_CONSTEXPR explicit suVector(Length length)
         : suVector(suVectorDetail::lengthOf(length)) {}
 
@@ -382,6 +387,7 @@ public:
     // assignment refuses, loses nothing; taking the source's array would cost
     // a new zeroed one for the source, as much as this, and lose the
     // elements in that case.
+    // NOLINTNEXTLINE(performance-noexcept-move-constructor,bugprone-exception-escape): allocates
     SUVECTOR_CONSTEXPR suVector(MoveParameter<2> other)
         : count(other.count),
           elements(allocateCopy(std::make_move_iterator(other.elements), other.count)) {}
@@ -399,6 +405,8 @@ public:
 
     // Between equal lengths the arrays are exchanged, as swap does; other
     // lengths throw the double 12.5 and neither vector changes.
+    // NOLINTNEXTLINE(*-noexcept-move-*,bugprone-exception-escape): refuses another length
+    // cppcheck-suppress operatorEqVarError ; the lengths are equal, or it refuses
     SUVECTOR_CONSTEXPR suVector& operator=(suVector&& other) {
         swap(other);
         return *this;
@@ -409,6 +417,7 @@ public:
     // Exchanges the two arrays: constant time, nothing allocated, no element
     // touched. Vectors of different lengths throw the double 12.5 and change
     // nothing.
+    // NOLINTNEXTLINE(*-noexcept-swap,bugprone-exception-escape): refuses another length
     SUVECTOR_CONSTEXPR void swap(suVector& other) {
         if (other.count != count) {
             suVectorDetail::refuse();
@@ -500,14 +509,14 @@ private:
     // made is destroyed with the array, and the exception goes on.
     template <typename Source>
     static SUVECTOR_CONSTEXPR T* allocateCopy(Source source, int length) {
-        T* const first = new T[checkedLength(length)];
+        T* const array = new T[checkedLength(length)];
         try {
-            std::copy_n(source, length, first);
+            std::copy_n(source, length, array);
         } catch (...) {
-            delete[] first;
+            delete[] array;
             throw;
         }
-        return first;
+        return array;
     }
 
     static SUVECTOR_CONSTEXPR T* allocateZeroed(int length) {
@@ -571,6 +580,7 @@ private:
 // std::ranges::swap exchange the arrays instead of moving elements three
 // times.
 template <typename T>
+// NOLINTNEXTLINE(*-noexcept-swap,bugprone-exception-escape): refuses another length
 SUVECTOR_CONSTEXPR void swap(suVector<T>& a, suVector<T>& b) {
     a.swap(b);
 }

@@ -215,7 +215,7 @@ void exercise(FuzzedDataProvider& input) {
                 // unsigned value of its bits: a check that cut it to an int
                 // would take it for `index`.
                 const auto wide = static_cast<long long>(index) +
-                                  input.ConsumeIntegralInRange(-3, 3) * (1LL << 32);
+                                  (input.ConsumeIntegralInRange(-3, 3) * (1LL << 32));
                 const auto asUnsigned = static_cast<std::size_t>(wide);
                 const bool wideInside = wide >= 0 && wide < count;
                 if (wideInside) {
@@ -420,6 +420,7 @@ void exerciseAlgorithms(FuzzedDataProvider& input) {
             break;
         }
     }
+    // NOLINTNEXTLINE(bugprone-use-after-move): a vector moved from keeps its length and elements
     require(from.size() == fromCount && to.size() == toCount, "no length ever changes");
     require(wasRefused == shouldBeRefused, "refused exactly where the model says");
     requireSame(from, modelFrom);

@@ -16,6 +16,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -35,16 +36,17 @@ suVector<int> Counting(int length, int first) {
 std::vector<int> ElementsOf(const suVector<int>& v) { return {v.begin(), v.end()}; }
 
 // What an operation between two vectors did to them.
-enum class Outcome { copied, exchanged, refused };
+enum class Outcome : std::uint8_t { copied, exchanged, refused };
 
 struct TwoVectorOperation {
-    const char* what;
-    void (*apply)(suVector<int>& a, suVector<int>& b);
-    Outcome betweenEqualLengths;
+    const char* what = nullptr;
+    void (*apply)(suVector<int>& a, suVector<int>& b) = nullptr;
+    Outcome betweenEqualLengths = Outcome::copied;
     bool throughATemporary = false;
 };
 
-const TwoVectorOperation kOperations[] = {
+// NOLINTBEGIN(bugprone-easily-swappable-parameters): each takes the two vectors
+constexpr TwoVectorOperation kOperations[] = {
     {"copy assignment", [](suVector<int>& a, suVector<int>& b) { a = b; }, Outcome::copied},
     {"move assignment", [](suVector<int>& a, suVector<int>& b) { a = std::move(b); },
      Outcome::exchanged},
@@ -60,6 +62,7 @@ const TwoVectorOperation kOperations[] = {
     {"std::swap", [](suVector<int>& a, suVector<int>& b) { std::swap(a, b); }, Outcome::exchanged,
      true},
 };
+// NOLINTEND(bugprone-easily-swappable-parameters)
 
 TEST(SuVectorAssignmentAndSwap, EqualLengthsTakeTheElementsOtherLengthsChangeNothing) {
     struct Lengths {
@@ -131,6 +134,9 @@ struct Copied {
     Copied() { ++alive; }
     Copied(const Copied& other) : value(other.value) { ++alive; }
     Copied& operator=(const Copied& other) {
+        if (this == &other) {
+            return *this;
+        }
         if (++copies == throwOnCopy) {
             throw CopyRefused{copies};
         }
@@ -147,27 +153,33 @@ struct Copied {
 constexpr int kCopied = 6;
 
 class SuVectorCopies : public testing::Test {
-protected:
+public:
     SuVectorCopies() {
-        Copied::alive = 0;
-        source.emplace(kCopied);
         for (int i = 0; i < kCopied; ++i) {
-            (*source)[i].value = i + 1;
+            source[i].value = i + 1;
         }
     }
     ~SuVectorCopies() override { Copied::throwOnCopy = 0; }
+    SuVectorCopies(const SuVectorCopies&) = delete;
+    SuVectorCopies& operator=(const SuVectorCopies&) = delete;
+    SuVectorCopies(SuVectorCopies&&) = delete;
+    SuVectorCopies& operator=(SuVectorCopies&&) = delete;
 
-    void throwOnCopy(int k) {
+protected:
+    static void throwOnCopy(int k) {
         Copied::copies = 0;
         Copied::throwOnCopy = k;
     }
+    [[nodiscard]] const suVector<Copied>& Source() const { return source; }
     void expectSourceUnchanged() const {
         for (int i = 0; i < kCopied; ++i) {
-            EXPECT_EQ(i + 1, (*source)[i].value) << "index " << i;
+            EXPECT_EQ(i + 1, source[i].value) << "index " << i;
         }
     }
 
-    std::optional<suVector<Copied>> source;
+private:
+    // Its elements are the only ones alive when a test starts.
+    suVector<Copied> source = suVector<Copied>(kCopied);
 };
 
 // 0: none throws; else the copy that does.
@@ -178,7 +190,7 @@ TEST_F(SuVectorCopies, ConstructionFreesEveryElementMadeWhenACopyThrows) {
         SCOPED_TRACE(testing::Message() << "copy " << k << " throws");
         throwOnCopy(k);
         try {
-            const suVector<Copied> copy(*source);
+            const suVector<Copied> copy(Source());
             EXPECT_EQ(0, k) << "made although a copy threw";
             EXPECT_EQ(2 * kCopied, Copied::alive);
             for (int i = 0; i < kCopied; ++i) {
@@ -198,7 +210,7 @@ TEST_F(SuVectorCopies, AssignmentThatThrowsKeepsTheCopiesBeforeItAndEveryElement
         suVector<Copied> target(kCopied);
         throwOnCopy(k);
         try {
-            target = *source;
+            target = Source();
             EXPECT_EQ(0, k) << "finished although a copy threw";
         } catch (const CopyRefused& refusal) {
             EXPECT_EQ(k, refusal.copy);
@@ -271,7 +283,14 @@ class SuVectorWideIntegers : public testing::Test {};
 using IndexTypes =
     testing::Types<signed char, unsigned char, char, short, unsigned short, int, unsigned, long,
                    unsigned long, long long, unsigned long long, char16_t, char32_t, wchar_t>;
-TYPED_TEST_SUITE(SuVectorWideIntegers, IndexTypes);
+struct IndexName {
+    template <typename Index>
+    static std::string GetName(int position) {
+        return (std::is_signed_v<Index> ? "signed" : "unsigned") +
+               std::to_string(std::numeric_limits<Index>::digits) + "_" + std::to_string(position);
+    }
+};
+TYPED_TEST_SUITE(SuVectorWideIntegers, IndexTypes, IndexName);
 
 constexpr int kWide = 15;
 
@@ -295,10 +314,10 @@ std::vector<Index> FarOutside() {
         far.push_back(static_cast<Index>(-1));
     }
     if constexpr (Limits::digits > 32) {
-        for (const int k : {0, 1, kWide - 1}) {
-            far.push_back(static_cast<Index>((Index{1} << 32) + k));
+        for (const Index k : {Index{0}, Index{1}, static_cast<Index>(kWide - 1)}) {
+            far.push_back((Index{1} << 32) + k);
             if constexpr (Limits::is_signed) {
-                far.push_back(static_cast<Index>(-(Index{1} << 32) + k));
+                far.push_back(-(Index{1} << 32) + k);
             }
         }
     }
@@ -309,7 +328,7 @@ TYPED_TEST(SuVectorWideIntegers, AnIndexIsCheckedAsItWasPassed) {
     using Index = TypeParam;
     suVector<int> v = Counting(kWide, 0);
     const suVector<int>& constant = v;
-    EXPECT_EQ(&v[0], &v[Index{0}]);
+    EXPECT_EQ(v.data(), &v[Index{0}]);
     EXPECT_EQ(&v[kWide - 1], &v[static_cast<Index>(kWide - 1)]);
     EXPECT_EQ(&v[kWide - 1], &constant[static_cast<Index>(kWide - 1)]);
     std::vector<Index> outside = FarOutside<Index>();
@@ -351,6 +370,7 @@ suVector<double> Ramp(int length, bool descending) {
     return down;
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): its move copies the samples, and may throw
 struct Channel {
     Channel(std::string label, int length) : name(std::move(label)), samples(length) {}
     std::string name;
@@ -388,7 +408,7 @@ TEST(SuVectorInOrdinaryCode, StandardContainersHoldThemAndGrow) {
     std::vector<suVector<float>> rows;
     const suVector<float> row{1.0F, 2.0F};
     for (int i = 0; i < 10; ++i) {
-        rows.push_back(row);
+        rows.push_back(row);  // NOLINT(performance-inefficient-vector-operation): it must grow
     }
     EXPECT_EQ(10U, rows.size());
     EXPECT_EQ(row, rows[9]);
