@@ -11,6 +11,9 @@
 // [begin(), end()], and end() can't be read through. Under C++20 they are
 // contiguous iterators, so std::span and the std::ranges algorithms take a
 // vector, and a vector can be made and used in a constant expression.
+//
+// first(n), last(n) and subspan() give checked views of part of a vector,
+// suSpan (suSpan.h, which this header includes).
 #pragma once
 
 // The release this header belongs to, for code that must test it with #if.
@@ -58,8 +61,21 @@
 #define SUVECTOR_UNSAFE_BUFFER_END
 #endif
 
+// On what returns a view of a vector, so that Clang warns (-Wdangling) about
+// a view of a temporary vector kept past its statement.
+#ifdef __has_cpp_attribute
+#if __has_cpp_attribute(clang::lifetimebound)
+#define SUVECTOR_LIFETIMEBOUND [[clang::lifetimebound]]
+#endif
+#endif
+#ifndef SUVECTOR_LIFETIMEBOUND
+#define SUVECTOR_LIFETIMEBOUND
+#endif
+
 template <typename T>
 class suVector;
+template <typename T>
+class suSpan;
 
 namespace suVectorDetail {
 // Every refusal in this header: the one place the double 12.5 is thrown.
@@ -236,6 +252,7 @@ private:
     template <typename>
     friend class suVectorIterator;
     friend class suVector<std::remove_const_t<T>>;
+    friend class suSpan<T>;
     friend struct std::pointer_traits<suVectorIterator>;
 
     // The address of the position, end() included, and never a refusal: this
@@ -292,12 +309,30 @@ struct std::pointer_traits<suVectorIterator<T>> {
 // checked, as with any random-access iterator; std::span, std::to_address and
 // the contiguous_iterator concept still see them as contiguous. The trait is
 // libc++'s own: renamed in libc++ 16, and kept through 22.
+//
+// The trait's C++20 default takes any iterator whose iterator_concept is
+// contiguous for one, so a standard wrapper that takes on its iterator's
+// concept is unwrapped too. In libc++ 14, 19 and 22 that is
+// std::counted_iterator alone: std::move_iterator and std::reverse_iterator
+// are random-access at most, a reverse_iterator of a reverse_iterator is
+// unwrapped only as far as the iterator inside, and libc++'s own wrappers
+// (__wrap_iter, __bounded_iter) hold pointers.
 #if _LIBCPP_VERSION >= 160000
 template <typename T>
 struct std::__libcpp_is_contiguous_iterator<suVectorIterator<T>> : std::false_type {};
+#ifdef __cpp_lib_concepts
+template <typename T>
+struct std::__libcpp_is_contiguous_iterator<std::counted_iterator<suVectorIterator<T>>>
+    : std::false_type {};
+#endif
 #else
 template <typename T>
 struct std::__is_cpp17_contiguous_iterator<suVectorIterator<T>> : std::false_type {};
+#ifdef __cpp_lib_concepts
+template <typename T>
+struct std::__is_cpp17_contiguous_iterator<std::counted_iterator<suVectorIterator<T>>>
+    : std::false_type {};
+#endif
 #endif
 #endif
 // NOLINTEND(bugprone-std-namespace-modification,cert-dcl58-cpp)
@@ -479,17 +514,56 @@ public:
     // Every element set to `value`, as std::array::fill does.
     SUVECTOR_CONSTEXPR void fill(const T& value) { std::fill_n(elements, count, value); }
 
-    // Every element of `source` copied into this vector, with the lengths
-    // compared once rather than an iterator checked per element: for numbers
-    // it is the one memmove that std::copy between std::vectors is. Lengths
-    // that differ throw the double 12.5 and write nothing.
-    SUVECTOR_CONSTEXPR void copy_from(const suVector& source) {
-        if (source.count != count) {
-            suVectorDetail::refuse();
-        }
-        if (&source != this) {  // std::copy_n may not copy onto its own source
-            std::copy_n(source.elements, count, elements);
-        }
+    // Every element of `source`, a vector or a view of the same length,
+    // copied into this vector, with the lengths compared once rather than an
+    // iterator checked per element: for numbers it is the one memmove that
+    // std::copy between std::vectors is. Lengths that differ throw the
+    // double 12.5 and write nothing. w.copy_from(v.subspan(2, 4)) copies
+    // part of v into a w of four.
+    SUVECTOR_CONSTEXPR void copy_from(suSpan<const T> source) {
+        suSpan<T>(*this).copy_from(source);
+    }
+
+    // Views of part of the vector: its first n elements, its last n, and the
+    // n (or all the rest) from `offset` on, checked as suSpan's own are. Any
+    // part outside the vector throws the double 12.5; n and offset may be of
+    // any integer type.
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isInteger<Count>>>
+    [[nodiscard]] constexpr suSpan<T> first(Count n) SUVECTOR_LIFETIMEBOUND {
+        return suSpan<T>(*this).first(n);
+    }
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isInteger<Count>>>
+    [[nodiscard]] constexpr suSpan<const T> first(Count n) const SUVECTOR_LIFETIMEBOUND {
+        return suSpan<const T>(*this).first(n);
+    }
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isInteger<Count>>>
+    [[nodiscard]] constexpr suSpan<T> last(Count n) SUVECTOR_LIFETIMEBOUND {
+        return suSpan<T>(*this).last(n);
+    }
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isInteger<Count>>>
+    [[nodiscard]] constexpr suSpan<const T> last(Count n) const SUVECTOR_LIFETIMEBOUND {
+        return suSpan<const T>(*this).last(n);
+    }
+    template <typename Offset, typename = std::enable_if_t<suVectorDetail::isInteger<Offset>>>
+    [[nodiscard]] constexpr suSpan<T> subspan(Offset offset) SUVECTOR_LIFETIMEBOUND {
+        return suSpan<T>(*this).subspan(offset);
+    }
+    template <typename Offset, typename = std::enable_if_t<suVectorDetail::isInteger<Offset>>>
+    [[nodiscard]] constexpr suSpan<const T> subspan(Offset offset) const SUVECTOR_LIFETIMEBOUND {
+        return suSpan<const T>(*this).subspan(offset);
+    }
+    template <typename Offset, typename Count,
+              typename = std::enable_if_t<suVectorDetail::isInteger<Offset> &&
+                                          suVectorDetail::isInteger<Count>>>
+    [[nodiscard]] constexpr suSpan<T> subspan(Offset offset, Count n) SUVECTOR_LIFETIMEBOUND {
+        return suSpan<T>(*this).subspan(offset, n);
+    }
+    template <typename Offset, typename Count,
+              typename = std::enable_if_t<suVectorDetail::isInteger<Offset> &&
+                                          suVectorDetail::isInteger<Count>>>
+    [[nodiscard]] constexpr suSpan<const T> subspan(Offset offset,
+                                                    Count n) const SUVECTOR_LIFETIMEBOUND {
+        return suSpan<const T>(*this).subspan(offset, n);
     }
 
 private:
@@ -585,13 +659,44 @@ SUVECTOR_CONSTEXPR void swap(suVector<T>& a, suVector<T>& b) {
     a.swap(b);
 }
 
-// Comparisons by the elements, as std::vector's: == compares the lengths and
-// then each element in order, and the order is lexicographical. They read
-// only inside both vectors, so they never refuse, and they exist only where
-// the elements have the operator.
-template <typename T, typename = decltype(std::declval<const T&>() == std::declval<const T&>())>
-[[nodiscard]] SUVECTOR_CONSTEXPR bool operator==(const suVector<T>& a, const suVector<T>& b) {
-    // In bounds: each end is its vector's own one-past-the-end.
+namespace suVectorDetail {
+template <typename X>
+inline constexpr bool isVector = false;
+template <typename T>
+inline constexpr bool isVector<suVector<T>> = true;
+template <typename X>
+inline constexpr bool isSpan = false;
+template <typename T>
+inline constexpr bool isSpan<suSpan<T>> = true;
+
+// Two operands the comparisons take: vectors or views of one element type,
+// const or not, in any mix.
+template <typename A, typename B, typename = void>
+inline constexpr bool areOperands = false;
+template <typename A, typename B>
+inline constexpr bool
+    areOperands<A, B, std::void_t<typename A::value_type, typename B::value_type>> =
+        (isVector<A> ||
+         isSpan<A>)&&(isVector<B> ||
+                      isSpan<B>)&&std::is_same_v<typename A::value_type, typename B::value_type>;
+
+// Asked first, so that nothing is asked of other types' elements.
+template <typename A, typename B>
+using IfOperands = std::enable_if_t<areOperands<A, B>>;
+template <typename A>
+using Element = const typename A::value_type&;
+}  // namespace suVectorDetail
+
+// Comparisons by the elements, as std::vector's, between any two vectors or
+// views of one element type: == compares the lengths and then each element in
+// order, and the order is lexicographical. They read only inside both, so
+// they never refuse, and they exist only where the elements have the
+// operator.
+template <typename A, typename B, typename = suVectorDetail::IfOperands<A, B>,
+          typename = decltype(std::declval<suVectorDetail::Element<A>>() ==
+                              std::declval<suVectorDetail::Element<A>>())>
+[[nodiscard]] constexpr bool operator==(const A& a, const B& b) {
+    // In bounds: each end is its own one-past-the-end.
     SUVECTOR_UNSAFE_BUFFER_BEGIN
     return a.size() == b.size() && std::equal(a.data(), a.data() + a.size(), b.data());
     SUVECTOR_UNSAFE_BUFFER_END
@@ -624,9 +729,10 @@ struct SynthThreeWay {
 };
 }  // namespace suVectorDetail
 
-template <suVectorDetail::ThreeWay T>
-[[nodiscard]] constexpr auto operator<=>(const suVector<T>& a, const suVector<T>& b) {
-    // In bounds: each end is its vector's own one-past-the-end.
+template <typename A, typename B>
+requires suVectorDetail::areOperands<A, B> && suVectorDetail::ThreeWay<typename A::value_type>
+[[nodiscard]] constexpr auto operator<=>(const A& a, const B& b) {
+    // In bounds: each end is its own one-past-the-end.
     SUVECTOR_UNSAFE_BUFFER_BEGIN
     return std::lexicographical_compare_three_way(a.data(), a.data() + a.size(), b.data(),
                                                   b.data() + b.size(),
@@ -634,29 +740,43 @@ template <suVectorDetail::ThreeWay T>
     SUVECTOR_UNSAFE_BUFFER_END
 }
 #else
-template <typename T, typename = decltype(std::declval<const T&>() == std::declval<const T&>())>
-[[nodiscard]] bool operator!=(const suVector<T>& a, const suVector<T>& b) {
+template <typename A, typename B, typename = suVectorDetail::IfOperands<A, B>,
+          typename = decltype(std::declval<suVectorDetail::Element<A>>() ==
+                              std::declval<suVectorDetail::Element<A>>())>
+[[nodiscard]] bool operator!=(const A& a, const B& b) {
     return !(a == b);
 }
 
-template <typename T, typename = decltype(std::declval<const T&>() < std::declval<const T&>())>
-[[nodiscard]] bool operator<(const suVector<T>& a, const suVector<T>& b) {
-    // In bounds: each end is its vector's own one-past-the-end.
+template <typename A, typename B, typename = suVectorDetail::IfOperands<A, B>,
+          typename = decltype(std::declval<suVectorDetail::Element<A>>() <
+                              std::declval<suVectorDetail::Element<A>>())>
+[[nodiscard]] bool operator<(const A& a, const B& b) {
+    // In bounds: each end is its own one-past-the-end.
     SUVECTOR_UNSAFE_BUFFER_BEGIN
     return std::lexicographical_compare(a.data(), a.data() + a.size(), b.data(),
                                         b.data() + b.size());
     SUVECTOR_UNSAFE_BUFFER_END
 }
-template <typename T, typename = decltype(std::declval<const T&>() < std::declval<const T&>())>
-[[nodiscard]] bool operator>(const suVector<T>& a, const suVector<T>& b) {
+template <typename A, typename B, typename = suVectorDetail::IfOperands<A, B>,
+          typename = decltype(std::declval<suVectorDetail::Element<A>>() <
+                              std::declval<suVectorDetail::Element<A>>())>
+[[nodiscard]] bool operator>(const A& a, const B& b) {
     return b < a;
 }
-template <typename T, typename = decltype(std::declval<const T&>() < std::declval<const T&>())>
-[[nodiscard]] bool operator<=(const suVector<T>& a, const suVector<T>& b) {
+template <typename A, typename B, typename = suVectorDetail::IfOperands<A, B>,
+          typename = decltype(std::declval<suVectorDetail::Element<A>>() <
+                              std::declval<suVectorDetail::Element<A>>())>
+[[nodiscard]] bool operator<=(const A& a, const B& b) {
     return !(b < a);
 }
-template <typename T, typename = decltype(std::declval<const T&>() < std::declval<const T&>())>
-[[nodiscard]] bool operator>=(const suVector<T>& a, const suVector<T>& b) {
+template <typename A, typename B, typename = suVectorDetail::IfOperands<A, B>,
+          typename = decltype(std::declval<suVectorDetail::Element<A>>() <
+                              std::declval<suVectorDetail::Element<A>>())>
+[[nodiscard]] bool operator>=(const A& a, const B& b) {
     return !(a < b);
 }
 #endif
+
+// The views, which the vector's first, last, subspan and copy_from return and
+// take: this header gives both.
+#include "suSpan.h"  // IWYU pragma: export

@@ -69,6 +69,7 @@ else()
         share/doc/checked-vector/copyright
         share/man/man1/checked-vector-demo.1.gz)
     set(development_files
+        include/suSpan.h
         include/suVector.h
         share/checked-vector/suVector.natvis
         share/checked-vector/suVector_printers.py
