@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
-"""gdb support for suVector: a vector prints as its length and elements, and
-v[i] is answered by gdb itself, checked like the vector does, without calling
-into the program (which may have no operator[] left to call once optimised).
+"""gdb support for suVector and its views, suSpan: each prints as its length
+and elements, and v[i] is answered by gdb itself, checked like the vector
+does, without calling into the program (which may have no operator[] left to
+call once optimised). A view keeps the same two fields as a vector, count
+and elements, so one printer and one check serve both.
 
 Load it with `source PREFIX/share/checked-vector/suVector_printers.py`, from
 the command line or from ~/.gdbinit.
@@ -19,14 +21,16 @@ def _element_type(vector_type):
 
 
 class SuVectorPrinter:
-    """suVector<float> of length 15 = {0 <repeats 15 times>}"""
+    """suVector<float> of length 15 = {0 <repeats 15 times>}, and the same for
+    a suSpan"""
 
     def __init__(self, value):
         self.value = value
         self.count = int(value["count"])
 
     def to_string(self):
-        return f"suVector<{_element_type(self.value.type.unqualified().strip_typedefs())}> of length {self.count}"
+        kind = self.value.type.unqualified().strip_typedefs()
+        return f"{kind.tag.split('<')[0]}<{_element_type(kind)}> of length {self.count}"
 
     def children(self):
         elements = self.value["elements"]
@@ -54,11 +58,11 @@ class _Subscript(gdb.xmethod.XMethodWorker):
 
 class _SubscriptMatcher(gdb.xmethod.XMethodMatcher):
     def __init__(self):
-        super().__init__("suVector")
+        super().__init__("suVector")  # and suSpan
         self.methods = [gdb.xmethod.XMethod("operator[]")]
 
     def match(self, class_type, method_name):
-        if method_name != "operator[]" or not re.match(r"^suVector<.*>$", class_type.tag or ""):
+        if method_name != "operator[]" or not re.match(r"^su(Vector|Span)<.*>$", class_type.tag or ""):
             return None
         return _Subscript()
 
@@ -66,6 +70,7 @@ class _SubscriptMatcher(gdb.xmethod.XMethodMatcher):
 def register(objfile=None):
     printers = gdb.printing.RegexpCollectionPrettyPrinter("suVector")
     printers.add_printer("suVector", r"^suVector<.*>$", SuVectorPrinter)
+    printers.add_printer("suSpan", r"^suSpan<.*>$", SuVectorPrinter)
     gdb.printing.register_pretty_printer(objfile, printers, replace=True)
     gdb.xmethod.register_xmethod_matcher(objfile, _SubscriptMatcher(), replace=True)
 

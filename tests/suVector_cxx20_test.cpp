@@ -160,6 +160,75 @@ TEST(SuVectorCxx20, RangesAlgorithmsWork) {
     EXPECT_EQ((std::vector<int>{7, 4, 2, 0, -1}), out);
 }
 
+// A view as C++20 code sees it: a contiguous, sized, borrowed range and a
+// view, so std::span takes it (the way out of the checks) and std::views
+// pipelines work over it.
+using View = suSpan<float>;
+static_assert(std::ranges::contiguous_range<View>);
+static_assert(std::ranges::sized_range<View>);
+static_assert(std::ranges::borrowed_range<View>);
+static_assert(std::ranges::view<View>);
+static_assert(std::ranges::view<suSpan<const float>>);
+static_assert(std::is_convertible_v<View, std::span<const float>>);
+static_assert(std::is_convertible_v<View, std::span<float>>);
+static_assert(!std::is_convertible_v<suSpan<const float>, std::span<float>>);
+static_assert(std::is_constructible_v<View, std::span<float>&>);
+static_assert(!std::is_convertible_v<std::span<float>&, View>);
+static_assert(!std::is_constructible_v<View, std::span<const float>&>);
+static_assert(std::three_way_comparable<suSpan<int>>);
+static_assert(!std::three_way_comparable<suSpan<std::span<int>>>);
+
+// A vector made, a part of it taken and summed, and parts copied over each
+// other, all while compiling.
+constexpr int SumOfAPart() {
+    suVector<int> v(6);
+    std::ranges::copy(std::array{1, 2, 3, 4, 5, 6}, v.begin());
+    int sum = 0;
+    for (const int element : v.subspan(1, 3)) {
+        sum += element;  // cppcheck-suppress useStlAlgorithm ; range-for is what is tested
+    }
+    v.subspan(1).copy_from(v.first(5));  // overlapping, onto a later place
+    v.first(2).copy_from(v.last(2));
+    return sum * 100 + v[0] * 10 + v[5];  // 2 + 3 + 4, then 1 1 2 3 4 5 -> 4 5 2 3 4 5
+}
+static_assert(SumOfAPart() == 945);
+
+constexpr bool ComparesPartsWhileCompiling() {
+    suVector<int> v(4);
+    v[3] = 1;
+    const suVector<int>& c = v;
+    return (v.first(2) <=> c.last(2)) == std::strong_ordering::less &&
+           v.first(2) == c.subspan(1, 2) && (v <=> v.first(3)) == std::strong_ordering::greater &&
+           v.first(1) < v;
+}
+static_assert(ComparesPartsWhileCompiling());
+
+TEST(SuSpanCxx20, SpanAndViewsSeeTheViewsElements) {
+    suVector<float> v(10);
+    std::iota(v.begin(), v.end(), 0.0F);
+    const View part = v.subspan(2, 5);
+    const std::span<const float> unchecked = part;
+    EXPECT_EQ(part.data(), unchecked.data());
+    EXPECT_EQ(5U, unchecked.size());
+    EXPECT_EQ(part.data(), std::ranges::data(part));
+    EXPECT_EQ(part.data() + part.size(), std::to_address(part.end()));  // NOLINT: its end
+
+    std::vector<float> out;
+#if !defined(__clang__) || __clang_major__ >= 15 || defined(_LIBCPP_VERSION)
+    // Clang 14 can't compile libstdc++ 12's views for any range.
+    std::ranges::copy(part | std::views::drop(1) | std::views::take(3) | std::views::reverse,
+                      std::back_inserter(out));
+    EXPECT_EQ((std::vector<float>{5, 4, 3}), out);
+    const auto twice = part | std::views::transform([](float x) { return 2 * x; });
+    EXPECT_EQ(4.0F, *twice.begin());
+#endif
+    std::ranges::sort(part, std::ranges::greater());
+    EXPECT_EQ((std::vector<float>{0, 1, 6, 5, 4, 3, 2, 7, 8, 9}),
+              std::vector<float>(v.begin(), v.end()));
+    std::span<float> storage(v);
+    EXPECT_EQ(&v[9], &View(storage).back());
+}
+
 // The standard algorithms, handed a destination or a second source shorter
 // than the first range. A library may work on raw pointers for contiguous
 // iterators and never step them, so each case is one a library could take
@@ -173,9 +242,12 @@ using Shorter = std::array<int, kShort>;
 constexpr Longer kLonger = {1, 2, 3, 4, 5, 6, 7, 8};
 constexpr Shorter kShorter = {1, 2, 3, 4};
 
+// Each case runs over two whole vectors, as views of all of each (whose
+// iterators are the vectors' own), and over views in the middle of longer
+// vectors, which must keep the algorithm inside the view.
 struct AlgorithmCase {
     const char* what = nullptr;
-    void (*run)(suVector<int>& longer, suVector<int>& shorter) = nullptr;
+    void (*run)(suSpan<int>& longer, suSpan<int>& shorter) = nullptr;
     Shorter shorterAfter{};  // the steps taken before the refusal stay taken
     Longer longerAfter{};
     // A library may step to the end of the range before it writes, and be
@@ -281,6 +353,55 @@ constexpr AlgorithmCase kAlgorithmCases[] = {
          std::transform(l.begin(), l.end(), s.begin(), sums.begin(), std::plus<>());
      },
      kShorter, kLonger},
+    // the short one's iterator inside a standard wrapper: a wrapper that
+    // takes on its contiguity must not be unwrapped past the checks either
+    {"copy into a counted_iterator",
+     [](auto& l, auto& s) {
+         std::copy(l.begin() + 2, l.end(), std::counted_iterator(s.begin(), 6));
+     },
+     {3, 4, 5, 6},
+     kLonger},
+    {"copy_backward into a counted_iterator",
+     [](auto& l, auto& s) {
+         std::copy_backward(l.begin(), l.end() - 2, std::counted_iterator(s.end(), 0));
+     },
+     {3, 4, 5, 6},
+     kLonger},
+    {"ranges::copy into a counted_iterator",
+     [](auto& l, auto& s) {
+         std::ranges::copy(l.begin() + 2, l.end(), std::counted_iterator(s.begin(), 6));
+     },
+     {3, 4, 5, 6},
+     kLonger},
+    {"equal against a counted_iterator",
+     [](auto& l, auto& s) {
+         static_cast<void>(std::equal(l.begin(), l.end(), std::counted_iterator(s.begin(), kLong)));
+     },
+     kShorter, kLonger},
+    {"mismatch against a counted_iterator",
+     [](auto& l, auto& s) {
+         static_cast<void>(
+             std::mismatch(l.begin(), l.end(), std::counted_iterator(s.begin(), kLong)));
+     },
+     kShorter, kLonger},
+    {"equal against a move_iterator",
+     [](auto& l, auto& s) {
+         static_cast<void>(std::equal(l.begin(), l.end(), std::make_move_iterator(s.begin())));
+     },
+     kShorter, kLonger},
+    {"copy into a reverse_iterator",
+     [](auto& l, auto& s) {
+         std::copy(l.begin() + 2, l.end(), std::make_reverse_iterator(s.end()));
+     },
+     {6, 5, 4, 3},
+     kLonger},
+    {"copy into a reverse_iterator of a reverse_iterator",
+     [](auto& l, auto& s) {
+         std::copy(l.begin() + 2, l.end(),
+                   std::make_reverse_iterator(std::make_reverse_iterator(s.begin())));
+     },
+     {3, 4, 5, 6},
+     kLonger},
 };
 
 template <typename Range>
@@ -288,18 +409,33 @@ std::vector<int> Elements(const Range& range) {
     return {std::ranges::begin(range), std::ranges::end(range)};
 }
 
+// What lies around the views: elements the algorithms must never reach.
+constexpr int kAround = 3;
+constexpr int kUntouched = -100;
+
 TEST(SuVectorAlgorithms, ATooShortDestinationOrSecondSourceIsRefused) {
-    for (const AlgorithmCase& c : kAlgorithmCases) {
-        SCOPED_TRACE(c.what);
-        suVector<int> longer(kLong);
-        suVector<int> shorter(kShort);
-        std::ranges::copy(kLonger, longer.begin());
-        std::ranges::copy(kShorter, shorter.begin());
-        EXPECT_TRUE(RejectsWith12_5([&] { c.run(longer, shorter); }));
-        if (!c.mayWriteNothing || Elements(shorter) != Elements(kShorter)) {
-            EXPECT_EQ(Elements(c.shorterAfter), Elements(shorter));
+    for (const bool inViews : {false, true}) {
+        for (const AlgorithmCase& c : kAlgorithmCases) {
+            SCOPED_TRACE(testing::Message() << c.what << (inViews ? ", in views" : ""));
+            const int around = inViews ? kAround : 0;
+            suVector<int> longVector(kLong + 2 * around);
+            suVector<int> shortVector(kShort + 2 * around);
+            longVector.fill(kUntouched);
+            shortVector.fill(kUntouched);
+            suSpan<int> longer = longVector.subspan(around, kLong);
+            suSpan<int> shorter = shortVector.subspan(around, kShort);
+            std::ranges::copy(kLonger, longer.begin());
+            std::ranges::copy(kShorter, shorter.begin());
+            EXPECT_TRUE(RejectsWith12_5([&] { c.run(longer, shorter); }));
+            if (!c.mayWriteNothing || Elements(shorter) != Elements(kShorter)) {
+                EXPECT_EQ(Elements(c.shorterAfter), Elements(shorter));
+            }
+            EXPECT_EQ(Elements(c.longerAfter), Elements(longer));
+            for (const suVector<int>* v : {&longVector, &shortVector}) {
+                EXPECT_EQ(around, std::ranges::count(v->first(around), kUntouched));
+                EXPECT_EQ(around, std::ranges::count(v->last(around), kUntouched));
+            }
         }
-        EXPECT_EQ(Elements(c.longerAfter), Elements(longer));
     }
 }
 

@@ -9,7 +9,9 @@
 // the members over whole vectors: comparisons, front and back, fill and
 // copy_from, and the vector as a value: copies, moves, assignment and swap,
 // none of which may ever change a length. Indices come at every integer
-// width too, and must be checked as they were passed.
+// width too, and must be checked as they were passed. And views of a vector,
+// made and cut with arguments of any width, read, written, stepped through
+// and copied between, against std::span over a std::vector.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include <iostream>
 #include <iterator>
 #include <new>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -427,15 +430,194 @@ void exerciseAlgorithms(FuzzedDataProvider& input) {
     requireSame(to, modelTo);
 }
 
+// A count or a position for a part of a view of `size`: mostly near its
+// ends, or where a sum or a cut to int would go wrong.
+long long pickPlace(FuzzedDataProvider& input, int size) {
+    constexpr long long k2To32 = 1LL << 32;
+    if (input.ConsumeBool()) {
+        return input.ConsumeIntegralInRange<long long>(-2, size + 2);
+    }
+    const long long extremes[] = {INT_MAX,   INT_MIN,   k2To32 + 1, k2To32 + size,  -k2To32 + 1,
+                                  LLONG_MAX, LLONG_MIN, -1,         INT_MAX - size, size};
+    return input.PickValueInArray(extremes);
+}
+
+// Calls `call` with `value` as an int (when it fits), a long long or a
+// std::size_t. A negative value is as far outside as a std::size_t.
+template <typename Call>
+void withAnyWidth(FuzzedDataProvider& input, long long value, Call call) {
+    switch (input.ConsumeIntegralInRange(0, 2)) {
+        case 0:
+            if (value >= INT_MIN && value <= INT_MAX) {
+                call(static_cast<int>(value));
+                break;
+            }
+            [[fallthrough]];
+        case 1:
+            call(value);
+            break;
+        default:
+            call(static_cast<std::size_t>(value));
+            break;
+    }
+}
+
+// Two views of one vector, each beside a std::span of the model at the same
+// place: parts of them, reads and writes by index and through iterators,
+// copies between the two and fills.
+void exerciseViews(FuzzedDataProvider& input) {
+    const int count = input.ConsumeIntegralInRange(0, 40);
+    suVector<int> vector(count);
+    std::vector<int> model(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        vector[i] = i;
+        model[static_cast<std::size_t>(i)] = i;
+    }
+    suSpan<int> views[] = {vector, vector};
+    std::span<int> models[] = {model, model};
+    const auto sameAsModel = [&](suSpan<int> view, std::span<int> modelView) {
+        return view.data() - vector.data() == modelView.data() - model.data() &&
+               std::cmp_equal(view.size(), modelView.size());
+    };
+
+    for (int steps = input.ConsumeIntegralInRange(0, 24); steps > 0; --steps) {
+        const std::size_t which = input.ConsumeBool() ? 1 : 0;
+        suSpan<int>& view = views[which];
+        std::span<int>& modelView = models[which];
+        const int size = view.size();
+        switch (input.ConsumeIntegralInRange(0, 5)) {
+            case 0: {  // a part: first, last, subspan(offset) or subspan(offset, n)
+                const int kind = input.ConsumeIntegralInRange(0, 3);
+                const long long a = pickPlace(input, size);
+                const long long n = pickPlace(input, size);
+                const bool aFits = a >= 0 && a <= size;
+                const bool lands = aFits && (kind < 3 || (n >= 0 && n <= size - a));
+                suSpan<int> part;
+                const auto cut = [&](auto place) {
+                    const bool wasRefused = refused([&] {
+                        switch (kind) {
+                            case 0:
+                                part = view.first(place);
+                                break;
+                            case 1:
+                                part = view.last(place);
+                                break;
+                            case 2:
+                                part = view.subspan(place);
+                                break;
+                            default:
+                                withAnyWidth(input, n, [&](auto length) {
+                                    part = view.subspan(place, length);
+                                });
+                                break;
+                        }
+                    });
+                    require(wasRefused != lands,
+                            "a part is refused exactly when it leaves its view");
+                };
+                withAnyWidth(input, a, cut);
+                if (lands) {
+                    const auto at = static_cast<std::size_t>(a);
+                    const std::span<int> modelPart =
+                        kind == 0   ? modelView.first(at)
+                        : kind == 1 ? modelView.last(at)
+                        : kind == 2 ? modelView.subspan(at)
+                                    : modelView.subspan(at, static_cast<std::size_t>(n));
+                    require(sameAsModel(part, modelPart), "a part is where the model's is");
+                    view = part;
+                    modelView = modelPart;
+                }
+                break;
+            }
+            case 1: {  // a read or a write by index, of any width
+                const long long index = pickPlace(input, size);
+                const auto value = input.ConsumeIntegral<std::int16_t>();
+                const bool write = input.ConsumeBool();
+                const bool inside = index >= 0 && index < size;
+                withAnyWidth(input, index, [&](auto at) {
+                    if (inside) {
+                        if (write) {
+                            view[at] = value;
+                            modelView[static_cast<std::size_t>(index)] = value;
+                        } else {
+                            require(view[at] == modelView[static_cast<std::size_t>(index)],
+                                    "a read through a view gives the model's value");
+                        }
+                    } else {
+                        require(refused([&] {
+                                    write ? static_cast<void>(view[at] = value)
+                                          : static_cast<void>(view[at]);
+                                }),
+                                "an index outside a view is refused");
+                    }
+                });
+                break;
+            }
+            case 2: {  // an iterator of the view, stepped and read
+                const std::ptrdiff_t by = pickStep(input, size);
+                auto it = view.begin();
+                if (landsIn(0, by, 0, size)) {
+                    it += by;
+                    if (by < size) {
+                        require(*it == modelView[static_cast<std::size_t>(by)],
+                                "a read through a view's iterator gives the model's value");
+                    } else {
+                        require(refused([&] { static_cast<void>(*it); }),
+                                "a view's end is refused");
+                    }
+                } else {
+                    require(refused([&] { it += by; }), "a step outside a view is refused");
+                    require(it == view.begin(), "a refused step leaves the iterator");
+                }
+                break;
+            }
+            case 3: {  // the other view copied into this one
+                const suSpan<const int> source = views[1 - which];
+                const std::span<const int> modelSource = models[1 - which];
+                const bool sameLength = source.size() == size;
+                require(refused([&] { view.copy_from(source); }) != sameLength,
+                        "copy_from is refused exactly for another length");
+                if (sameLength) {
+                    const std::vector<int> temporary(modelSource.begin(), modelSource.end());
+                    std::ranges::copy(temporary, modelView.begin());
+                }
+                break;
+            }
+            case 4: {
+                const int value = input.ConsumeIntegral<std::int16_t>();
+                view.fill(value);
+                std::ranges::fill(modelView, value);
+                break;
+            }
+            default: {  // compared with the other, and with the model's elements
+                const suSpan<const int> other = views[1 - which];
+                require((view == other) == std::ranges::equal(modelView, models[1 - which]) &&
+                            (view < other) ==
+                                std::ranges::lexicographical_compare(modelView, models[1 - which]),
+                        "views compare as the model's");
+                require(view == suSpan<const int>(modelView), "a view's elements are the model's");
+                break;
+            }
+        }
+        requireSame(vector, model);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     while (input.remaining_bytes() > 0) {
-        if (input.ConsumeBool()) {
-            exercise(input);
-        } else {
-            exerciseAlgorithms(input);
+        switch (input.ConsumeIntegralInRange(0, 2)) {
+            case 0:
+                exercise(input);
+                break;
+            case 1:
+                exerciseAlgorithms(input);
+                break;
+            default:
+                exerciseViews(input);
+                break;
         }
     }
     return 0;

@@ -40,22 +40,27 @@ gdb.execute("up")
 expect("print values", "suVector<float> of length 15 = {0, 0, 0, 19.5" + ", 0" * 11 + "}")
 expect("print empty", "suVector<int> of length 0")
 expect("print values[3]", "19.5")
+expect("print part", "suSpan<float> of length 3 = {0, 19.5, 0}")
+expect("print none", "suSpan<const int> of length 0")
+expect("print part[1]", "19.5")
+expect_refused("print part[3]", "Python")
 # Refused by the printers' own check, in Python, not by a throw in the program.
 expect_refused("print values[15]", "Python")
 expect_refused("print values[-1]", "Python")
 
 NS = "{http://schemas.microsoft.com/vstudio/debugger/natvis/2010}"
-fields = {field.name for field in gdb.lookup_type("suVector<float>").fields()}
 root = ET.parse(os.environ["NATVIS"]).getroot()
 types = root.findall(NS + "Type")
-if root.tag != NS + "AutoVisualizer" or [t.get("Name") for t in types] != ["suVector<*>"]:
-    failures.append("natvis: expected one Type, suVector<*>, in an AutoVisualizer")
+shown_types = {"suVector<*>": "suVector<float>", "suSpan<*>": "suSpan<float>"}
+if root.tag != NS + "AutoVisualizer" or [t.get("Name") for t in types] != list(shown_types):
+    failures.append(f"natvis: expected the Types {list(shown_types)} in an AutoVisualizer")
 for vector in types:
+    fields = {field.name for field in gdb.lookup_type(shown_types.get(vector.get("Name"), "int")).fields()}
     names = set(re.findall(r"(?<!\{)\{(\w+)\}", vector.findtext(NS + "DisplayString", "")))
     for tag in ("Item", "ArrayItems/" + NS + "Size", "ArrayItems/" + NS + "ValuePointer"):
         names.update(e.text.strip() for e in vector.iterfind(NS + "Expand/" + NS + tag))
     if not names or not names <= fields:
-        failures.append(f"natvis: names {sorted(names)}, the vector's fields are {sorted(fields)}")
+        failures.append(f"natvis: names {sorted(names)}, {vector.get('Name')}'s fields are {sorted(fields)}")
 
 gdb.execute("kill")
 print("\n".join(failures) if failures else "the printers show the vectors as expected")

@@ -13,6 +13,9 @@ int main() {  // NOLINT(bugprone-exception-escape): a vector not made ends the p
     values[3] = 19.5F;
     const suVector<int> empty(0);
     static_cast<void>(empty);
+    const suSpan<float> part = values.subspan(2, 3);
+    const suSpan<const int> none = empty;
+    static_cast<void>(none);
     stopHere();
-    return values[3] == 19.5F ? 0 : 1;
+    return part[1] == 19.5F ? 0 : 1;
 }
