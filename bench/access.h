@@ -52,8 +52,14 @@ struct Raw {
 };
 
 struct At : Raw {
-    static float& at(Vector<>& v, int i) { return v.at(static_cast<std::size_t>(i)); }
-    static float& at(Vector<>& v, std::size_t i) { return v.at(i); }
+    template <typename E>
+    static E& at(Vector<E>& v, int i) {
+        return v.at(static_cast<std::size_t>(i));
+    }
+    template <typename E>
+    static E& at(Vector<E>& v, std::size_t i) {
+        return v.at(i);
+    }
 };
 
 // A hardened standard library's operator[] (libc++'s hardening modes,
@@ -61,8 +67,12 @@ struct At : Raw {
 // throws. A stand-in, written out: the libraries' own modes would need every
 // translation unit built alike, Google Benchmark's included.
 struct Hardened : Raw {
-    static float& at(Vector<>& v, int i) { return at(v, static_cast<std::size_t>(i)); }
-    static float& at(Vector<>& v, std::size_t index) {
+    template <typename E>
+    static E& at(Vector<E>& v, int i) {
+        return at(v, static_cast<std::size_t>(i));
+    }
+    template <typename E>
+    static E& at(Vector<E>& v, std::size_t index) {
         if (__builtin_expect(static_cast<long>(index >= v.size()), 0) != 0) {
             __builtin_trap();
         }

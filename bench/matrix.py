@@ -16,7 +16,9 @@ of 4, and 15, at the same eight placements, with three shorter repetitions
 each (about 65 minutes). --smoke: two placements (one for the sweep) and
 brief runs, to show that everything builds and runs; its figures mean
 nothing. --program: one benchmark already built, as a single configuration,
-run once. The i386 build is skipped where Debian's libbenchmark-dev:i386 is
+run once. --rows REGEX: only the rows whose names match, at the mode's sizes,
+merged into the CSV in place of those rows' earlier lines, and noted in the
+machine record; for rows that are new or changed. The i386 build is skipped where Debian's libbenchmark-dev:i386 is
 missing, and Clang 22's where clang++-22 is.
 """
 import argparse
@@ -125,6 +127,8 @@ def main():
     parser.add_argument("--program", help="a benchmark already built, run as it is")
     parser.add_argument("--build-dir", default=str(SOURCE / "build" / "bench-matrix"))
     parser.add_argument("--out", help="the CSV; its machine record goes beside it")
+    parser.add_argument("--rows", help="only these rows (a regular expression of their names), "
+                        "merged into the CSV")
     args = parser.parse_args()
     mode = "sweep" if args.sweep else "check"
     out = pathlib.Path(args.out or (SOURCE / "bench" / "results" / f"{mode}.csv"))
@@ -137,7 +141,10 @@ def main():
         run_options = ["--benchmark_min_time=0.02", "--benchmark_repetitions=3"]
     else:
         run_options = ["--benchmark_min_time=0.05", "--benchmark_repetitions=15"]
-    if not args.sweep:
+    if args.rows:
+        sizes = "" if args.sweep else f"({CHECK_FILTER})"
+        run_options.append(f"--benchmark_filter=^({args.rows})<.*{sizes}")
+    elif not args.sweep:
         run_options.append(f"--benchmark_filter={CHECK_FILTER}")
 
     if args.program:
@@ -170,17 +177,32 @@ def main():
                     samples.setdefault((name, row, peer, size, "ns_per_element"), []).append(ns)
 
     out.parent.mkdir(parents=True, exist_ok=True)
+    lines = list(summarise(samples))
+    measured = {line["row"] for line in lines}
+    kept = []
+    if args.rows and out.exists():
+        with open(out, newline="") as f:
+            kept = [line for line in csv.DictReader(f) if line["row"] not in measured]
     with open(out, "w", newline="") as f:
         writer = csv.DictWriter(f, fieldnames=["configuration", "row", "peer", "size", "measure",
                                                "median", "lowest", "highest", "builds"])
         writer.writeheader()
-        writer.writerows(summarise(samples))
+        writer.writerows(kept + lines)
     record = machine([c for c in configurations if c[1]], time.monotonic() - started, mode)
     record["placements"] = len(shifts)
-    out.with_suffix(".json").write_text(json.dumps(record, indent=2) + "\n")
+    record_file = out.with_suffix(".json")
+    if args.rows and record_file.exists():
+        # The whole run's record stays; each partial run is added to it.
+        whole = json.loads(record_file.read_text())
+        whole.setdefault("rows_measured_again", []).append(
+            {"rows": sorted(measured), **{k: record[k] for k in ("date", "seconds",
+                                                               "placements", "compilers")}})
+        record = whole
+    record_file.write_text(json.dumps(record, indent=2) + "\n")
 
     results, names = read(out)
-    print(f"{mode}: {len(shifts)} builds per configuration, {record['seconds']} s; "
+    print(f"{mode}: {len(shifts)} builds per configuration, "
+          f"{round(time.monotonic() - started)} s; "
           f"results in {out}")
     print(table(results, names, TABLE_SIZES, markdown=False))
 

@@ -53,6 +53,14 @@ ROWS = [
     # The source keeps its length, so a move is a copy: shown, with no goal.
     ("MoveConstruct", "move construction and back", [("Raw", None)]),
     ("Swap", "`swap`", [("Raw", 1.05)]),
+    # Views, against std::span over a std::vector; at and the hardened []
+    # index the std::vector itself, as std::span has no checked index.
+    ("ViewWriteInOrder", "indexed write through a view", ACCESS_PEERS),
+    ("ViewSumInOrder", "indexed sum of ints through a view", ACCESS_PEERS),
+    ("ViewRangeForWrite", "range-for write over a view", [("Raw", 1.05)]),
+    ("ViewCopyFrom", "`copy_from` between views", [("Raw", 1.05)]),
+    # Two checks against none, for a view's two words: shown.
+    ("MakeSubview", "making a sub-view", [("Raw", None)]),
 ]
 PEER_NAMES = {
     "Raw": "raw / `std::vector`'s",

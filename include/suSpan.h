@@ -43,6 +43,11 @@ constexpr int viewLength(Length length) {
     return static_cast<int>(length);
 }
 
+// Converts to ArrayPointer<T> only where a U* may be used as a T* for a
+// whole array: adding const, never a derived class's elements.
+template <typename U>
+using ArrayPointer = U (*)[];  // NOLINT(*-avoid-c-arrays): of unknown bound
+
 // Storage with data() and size() whose elements a suSpan<T> may show: those
 // of type T, or T less const. Vectors and views convert by their own
 // constructors.
@@ -55,7 +60,8 @@ inline constexpr bool isStorageOf<Storage, T,
     !isVector<std::remove_cv_t<Storage>> && !isSpan<std::remove_cv_t<Storage>> &&
     isInteger<decltype(std::size(std::declval<Storage&>()))> &&
     std::is_convertible_v<
-        std::remove_pointer_t<decltype(std::data(std::declval<Storage&>()))> (*)[], T (*)[]>;
+        ArrayPointer<std::remove_pointer_t<decltype(std::data(std::declval<Storage&>()))>>,
+        ArrayPointer<T>>;
 
 }  // namespace suVectorDetail
 

@@ -440,12 +440,13 @@ public:
 
     // Between equal lengths the arrays are exchanged, as swap does; other
     // lengths throw the double 12.5 and neither vector changes.
-    // NOLINTNEXTLINE(*-noexcept-move-*,bugprone-exception-escape): refuses another length
+    // NOLINTBEGIN(*-noexcept-move-*,bugprone-exception-escape): refuses another length
     // cppcheck-suppress operatorEqVarError ; the lengths are equal, or it refuses
     SUVECTOR_CONSTEXPR suVector& operator=(suVector&& other) {
         swap(other);
         return *this;
     }
+    // NOLINTEND(*-noexcept-move-*,bugprone-exception-escape)
 
     SUVECTOR_CONSTEXPR ~suVector() { delete[] elements; }
 
@@ -521,7 +522,15 @@ public:
     // double 12.5 and write nothing. w.copy_from(v.subspan(2, 4)) copies
     // part of v into a w of four.
     SUVECTOR_CONSTEXPR void copy_from(suSpan<const T> source) {
-        suSpan<T>(*this).copy_from(source);
+        if (source.size() != count) {
+            suVectorDetail::refuse();
+        }
+        // A view as long as this vector is all of it or lies apart from it,
+        // so there is no overlap to order the copy for; std::copy_n may not
+        // copy onto its own source.
+        if (source.data() != elements) {
+            std::copy_n(source.data(), count, elements);
+        }
     }
 
     // Views of part of the vector: its first n elements, its last n, and the
@@ -571,7 +580,10 @@ private:
     // allocation that is never read, and the failure with it (Clang 14 -O2
     // does), leaving a vector that should not exist.
     static constexpr std::size_t checkedLength(int length) {
-        constexpr std::size_t most = std::numeric_limits<std::size_t>::max() / sizeof(T);
+        // No object may be larger than PTRDIFF_MAX bytes; said here, GCC
+        // also knows that no array it sees made is.
+        constexpr std::size_t most =
+            static_cast<std::size_t>(std::numeric_limits<std::ptrdiff_t>::max()) / sizeof(T);
         if (length < 0 || static_cast<std::size_t>(length) > most) {
             throw std::bad_array_new_length();
         }
@@ -671,19 +683,23 @@ inline constexpr bool isSpan<suSpan<T>> = true;
 
 // Two operands the comparisons take: vectors or views of one element type,
 // const or not, in any mix.
-template <typename A, typename B, typename = void>
-inline constexpr bool areOperands = false;
+template <typename X>
+inline constexpr bool isOperand = isVector<X> || isSpan<X>;
 template <typename A, typename B>
-inline constexpr bool
-    areOperands<A, B, std::void_t<typename A::value_type, typename B::value_type>> =
-        (isVector<A> ||
-         isSpan<A>)&&(isVector<B> ||
-                      isSpan<B>)&&std::is_same_v<typename A::value_type, typename B::value_type>;
+constexpr bool operands() {
+    if constexpr (isOperand<A> && isOperand<B>) {
+        return std::is_same_v<typename A::value_type, typename B::value_type>;
+    }
+    return false;
+}
+template <typename A, typename B>
+inline constexpr bool areOperands = operands<A, B>();
 
 // Asked first, so that nothing is asked of other types' elements.
 template <typename A, typename B>
 using IfOperands = std::enable_if_t<areOperands<A, B>>;
 template <typename A>
+// NOLINTNEXTLINE(readability-redundant-typename): C++17 needs it
 using Element = const typename A::value_type&;
 }  // namespace suVectorDetail
 

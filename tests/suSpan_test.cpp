@@ -117,10 +117,12 @@ struct Claimed {
 
 TEST(SuSpanMaking, ASizeThatDoesntFitAnIntIsRefused) {
     float one = 0.0F;
-    using Wide = Claimed<std::size_t>;
+    // 64 bits wide on every platform, so that 2^32 + 1 can't wrap.
+    using Wide = Claimed<std::uint64_t>;
     Wide largest{INT_MAX, &one};
     EXPECT_EQ(INT_MAX, View(largest).size());
-    for (const std::size_t size : {std::size_t{INT_MAX} + 1, std::size_t{UINT_MAX} + 2, SIZE_MAX}) {
+    for (const std::uint64_t size :
+         {std::uint64_t{INT_MAX} + 1, std::uint64_t{UINT_MAX} + 2, UINT64_MAX}) {
         SCOPED_TRACE(testing::Message() << "size " << size);
         Wide storage{size, &one};
         EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(View(storage)); }));
@@ -153,8 +155,8 @@ constexpr PartCase kPartCases[] = {
     {"first(all + 1)", [](View s) { return s.first(kViewLength + 1); }, kRefused, 0},
     {"first(-1)", [](View s) { return s.first(-1); }, kRefused, 0},
     {"first(INT_MIN)", [](View s) { return s.first(INT_MIN); }, kRefused, 0},
-    {"first(2^32 + 3), size_t", [](View s) { return s.first(std::size_t(k2To32 + 3)); }, kRefused,
-     0},
+    {"first(2^32 + 3), uint64_t",
+     [](View s) { return s.first(static_cast<std::uint64_t>(k2To32 + 3)); }, kRefused, 0},
     {"first(-1), long long", [](View s) { return s.first(-1LL); }, kRefused, 0},
     {"first(3), unsigned char", [](View s) { return s.first(static_cast<unsigned char>(3)); }, 0,
      3},
@@ -187,10 +189,10 @@ constexpr PartCase kPartCases[] = {
     {"subspan(1, INT_MAX)", [](View s) { return s.subspan(1, INT_MAX); }, kRefused, 0},
     {"subspan(INT_MAX, 1)", [](View s) { return s.subspan(INT_MAX, 1); }, kRefused, 0},
     {"subspan(INT_MAX, INT_MAX)", [](View s) { return s.subspan(INT_MAX, INT_MAX); }, kRefused, 0},
-    {"subspan(2, 2^32 + 1), size_t", [](View s) { return s.subspan(2, std::size_t(k2To32 + 1)); },
-     kRefused, 0},
+    {"subspan(2, 2^32 + 1), uint64_t",
+     [](View s) { return s.subspan(2, static_cast<std::uint64_t>(k2To32 + 1)); }, kRefused, 0},
     {"subspan(2^32 + 2, 1), unsigned long long",
-     [](View s) { return s.subspan(static_cast<unsigned long long>(k2To32 + 2), 1); }, kRefused, 0},
+     [](View s) { return s.subspan(static_cast<unsigned long long>(k2To32) + 2, 1); }, kRefused, 0},
     {"subspan(PTRDIFF_MIN, PTRDIFF_MAX)",
      [](View s) { return s.subspan(PTRDIFF_MIN, PTRDIFF_MAX); }, kRefused, 0},
     {"subspan(2, 3), short and unsigned",
@@ -244,7 +246,8 @@ constexpr ViewRefusal kViewRefusals[] = {
     {"[size]", 0, [](View s, auto&) { s[kViewLength] = 1.0F; }},
     {"[-1]", 0, [](View s, auto&) { s[-1] = 1.0F; }},
     {"[-1], long long", 0, [](View s, auto&) { s[-1LL] = 1.0F; }},
-    {"[2^32 + 1], size_t", 0, [](View s, auto&) { s[std::size_t(k2To32 + 1)] = 1.0F; }},
+    {"[2^32 + 1], uint64_t", 0,
+     [](View s, auto&) { s[static_cast<std::uint64_t>(k2To32 + 1)] = 1.0F; }},
     {"[SIZE_MAX]", 0, [](View s, auto&) { s[SIZE_MAX] = 1.0F; }},
     {"[INT_MAX]", 0, [](View s, auto&) { s[INT_MAX] = 1.0F; }},
     {"[INT_MIN]", 0, [](View s, auto&) { s[INT_MIN] = 1.0F; }},

@@ -189,7 +189,7 @@ constexpr int SumOfAPart() {
     }
     v.subspan(1).copy_from(v.first(5));  // overlapping, onto a later place
     v.first(2).copy_from(v.last(2));
-    return sum * 100 + v[0] * 10 + v[5];  // 2 + 3 + 4, then 1 1 2 3 4 5 -> 4 5 2 3 4 5
+    return (sum * 100) + (v[0] * 10) + v[5];  // 2 + 3 + 4, then 1 1 2 3 4 5 -> 4 5 2 3 4 5
 }
 static_assert(SumOfAPart() == 945);
 
@@ -418,8 +418,8 @@ TEST(SuVectorAlgorithms, ATooShortDestinationOrSecondSourceIsRefused) {
         for (const AlgorithmCase& c : kAlgorithmCases) {
             SCOPED_TRACE(testing::Message() << c.what << (inViews ? ", in views" : ""));
             const int around = inViews ? kAround : 0;
-            suVector<int> longVector(kLong + 2 * around);
-            suVector<int> shortVector(kShort + 2 * around);
+            suVector<int> longVector(kLong + (2 * around));
+            suVector<int> shortVector(kShort + (2 * around));
             longVector.fill(kUntouched);
             shortVector.fill(kUntouched);
             suSpan<int> longer = longVector.subspan(around, kLong);

@@ -15,6 +15,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <compare>
 #include <cstddef>
@@ -473,8 +474,8 @@ void exerciseViews(FuzzedDataProvider& input) {
         vector[i] = i;
         model[static_cast<std::size_t>(i)] = i;
     }
-    suSpan<int> views[] = {vector, vector};
-    std::span<int> models[] = {model, model};
+    std::array<suSpan<int>, 2> views = {vector, vector};
+    std::array<std::span<int>, 2> models = {model, model};
     const auto sameAsModel = [&](suSpan<int> view, std::span<int> modelView) {
         return view.data() - vector.data() == modelView.data() - model.data() &&
                std::cmp_equal(view.size(), modelView.size());
@@ -482,8 +483,8 @@ void exerciseViews(FuzzedDataProvider& input) {
 
     for (int steps = input.ConsumeIntegralInRange(0, 24); steps > 0; --steps) {
         const std::size_t which = input.ConsumeBool() ? 1 : 0;
-        suSpan<int>& view = views[which];
-        std::span<int>& modelView = models[which];
+        suSpan<int>& view = views.at(which);
+        std::span<int>& modelView = models.at(which);
         const int size = view.size();
         switch (input.ConsumeIntegralInRange(0, 5)) {
             case 0: {  // a part: first, last, subspan(offset) or subspan(offset, n)
@@ -518,11 +519,14 @@ void exerciseViews(FuzzedDataProvider& input) {
                 withAnyWidth(input, a, cut);
                 if (lands) {
                     const auto at = static_cast<std::size_t>(a);
-                    const std::span<int> modelPart =
-                        kind == 0   ? modelView.first(at)
-                        : kind == 1 ? modelView.last(at)
-                        : kind == 2 ? modelView.subspan(at)
-                                    : modelView.subspan(at, static_cast<std::size_t>(n));
+                    std::span<int> modelPart = modelView.subspan(at);
+                    if (kind == 0) {
+                        modelPart = modelView.first(at);
+                    } else if (kind == 1) {
+                        modelPart = modelView.last(at);
+                    } else if (kind == 3) {
+                        modelPart = modelView.subspan(at, static_cast<std::size_t>(n));
+                    }
                     require(sameAsModel(part, modelPart), "a part is where the model's is");
                     view = part;
                     modelView = modelPart;
@@ -572,8 +576,8 @@ void exerciseViews(FuzzedDataProvider& input) {
                 break;
             }
             case 3: {  // the other view copied into this one
-                const suSpan<const int> source = views[1 - which];
-                const std::span<const int> modelSource = models[1 - which];
+                const suSpan<const int> source = views.at(1 - which);
+                const std::span<const int> modelSource = models.at(1 - which);
                 const bool sameLength = source.size() == size;
                 require(refused([&] { view.copy_from(source); }) != sameLength,
                         "copy_from is refused exactly for another length");
@@ -590,10 +594,10 @@ void exerciseViews(FuzzedDataProvider& input) {
                 break;
             }
             default: {  // compared with the other, and with the model's elements
-                const suSpan<const int> other = views[1 - which];
-                require((view == other) == std::ranges::equal(modelView, models[1 - which]) &&
-                            (view < other) ==
-                                std::ranges::lexicographical_compare(modelView, models[1 - which]),
+                const suSpan<const int> other = views.at(1 - which);
+                require((view == other) == std::ranges::equal(modelView, models.at(1 - which)) &&
+                            (view < other) == std::ranges::lexicographical_compare(
+                                                  modelView, models.at(1 - which)),
                         "views compare as the model's");
                 require(view == suSpan<const int>(modelView), "a view's elements are the model's");
                 break;

@@ -241,7 +241,9 @@ TEST(SuVectorMoves, TheSourceKeepsItsLengthAndGoesOnWorking) {
     // Numbers are copied by a move, so the source is as it was.
     suVector<float> numbers{1.5F, 2.5F};
     const suVector<float> moved(std::move(numbers));
-    EXPECT_EQ(moved, numbers);
+    EXPECT_EQ((suVector<float>{1.5F, 2.5F}), moved);
+    EXPECT_EQ(1.5F, numbers[0]);
+    EXPECT_EQ(2.5F, numbers[1]);
     // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
 }
 
