@@ -146,8 +146,9 @@ void MakeSubview(benchmark::State& state) {
     auto v = Access::make(n);
     decltype(auto) view = ViewOf<Access>::of(v);
     hide(view);
-    const int inner = n > 1 ? n - 2 : 0;
-    const int offset = n > 1 ? 1 : 0;
+    // As std::span takes them, and any integer is taken by the view.
+    const std::size_t inner = n > 1 ? static_cast<std::size_t>(n) - 2 : 0;
+    const std::size_t offset = n > 1 ? 1 : 0;
     for (auto _ : state) {
         auto part = view.subspan(offset, inner);
         benchmark::DoNotOptimize(part);
