@@ -103,6 +103,13 @@ install(FILES cmake/checked-vector-config.cmake
     ${PROJECT_BINARY_DIR}/checked-vector-config-version.cmake
     DESTINATION ${package_dir} COMPONENT development)
 
+# The module's source, where it is built, beside the debugger support; the
+# package's config file makes checked-vector::suvector-module of it.
+if(TARGET suvector-module)
+    install(FILES module/suVector.cppm
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/checked-vector COMPONENT development)
+endif()
+
 configure_file(cmake/checked-vector.pc.in checked-vector.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/checked-vector.pc
     DESTINATION ${CMAKE_INSTALL_DATADIR}/pkgconfig COMPONENT development)

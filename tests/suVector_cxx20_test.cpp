@@ -20,7 +20,11 @@
 #include <vector>
 
 #include "refusal.h"
+#ifdef SUVECTOR_TEST_IMPORT
+import suVector;
+#else
 #include "suVector.h"
+#endif
 
 namespace {
 

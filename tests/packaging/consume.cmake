@@ -6,7 +6,7 @@
 #   cmake -DHOW=find_package|add_subdirectory|FetchContent|pkg-config
 #         -DWORK=dir -DPREFIX=install-prefix -DSOURCE=project-source
 #         -DCXX=compiler [-DCXX_FLAGS=...] [-DGENERATOR=...] [-DTOOLCHAIN=file]
-#         [-DVERSION=1.0] [-DEXPECT=refused -DFOUND=x.y.z] -P consume.cmake
+#         [-DVERSION=1.0] [-DEXPECT=refused -DFOUND=x.y.z] [-DIMPORT=ON] -P consume.cmake
 cmake_minimum_required(VERSION 3.25)
 set(consumer ${CMAKE_CURRENT_LIST_DIR}/consumer)
 file(REMOVE_RECURSE ${WORK})
@@ -36,6 +36,9 @@ else()
         -DCMAKE_PREFIX_PATH=${PREFIX} -DCHECKED_VECTOR_VERSION=${VERSION})
     if(TOOLCHAIN)
         list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+    endif()
+    if(IMPORT)
+        list(APPEND configure -DIMPORT=ON)
     endif()
     run(${configure})
     if(EXPECT STREQUAL "refused")

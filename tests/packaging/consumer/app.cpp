@@ -3,7 +3,11 @@
 // Uses the vector as a consumer would. The conversion from double and the
 // shadowing name are this project's own choices, which the library's
 // -Wconversion and -Wshadow would refuse: they show those flags stay home.
+#ifdef CONSUMER_IMPORTS
+import suVector;
+#else
 #include <suVector.h>
+#endif
 
 #include <iostream>
 

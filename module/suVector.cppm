@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
+// The vector as a named module: `import suVector;`. The header stays the one
+// place where the code lives; this unit includes it, as any other user does,
+// and exports its names. The header's macros (SUVECTOR_VERSION_*) don't
+// cross an import: code that tests them includes the header.
+module;
+
+#include "suVector.h"
+
+export module suVector;
+
+// One using-declaration per name the header offers to its users. Operators
+// that are hidden friends (the iterators') need none: argument-dependent
+// lookup finds them through their class.
+export {
+    // The vector and its iterators.
+    using ::suVector;
+    using ::suVectorIterator;
+
+    // Comparisons by the elements; !=, <, <=, > and >= are rewritten from
+    // these two under C++20.
+    using ::operator==;
+    using ::operator<=>;
+}
