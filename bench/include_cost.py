@@ -9,11 +9,15 @@ object. For each compiler and standard it prints the median of many
 compiles, taken in turns so that a change in the machine's load falls on
 all alike, and the ratios from that one run.
 
-    include_cost.py [--runs N] [--markdown] [--syntax-only]
+Where the compiler builds the module (Clang 16 on, C++20 on), the same file
+is also compiled importing it (`import suVector;`), and the module's own
+build, which a project pays once, is timed beside it.
+
+    include_cost.py [--runs N] [--markdown] [--syntax-only] [--module-only]
 
 --syntax-only parses and instantiates without making code, to tell the
 cost of the headers and templates from the cost of compiling what the file
-uses.
+uses. --module-only times only the compilers that build the module.
 
 Compilers that aren't installed are skipped.
 """
@@ -28,6 +32,11 @@ import time
 
 HERE = pathlib.Path(__file__).resolve().parent
 HEADER = HERE.parent / "include" / "suVector.h"
+MODULE = HERE.parent / "module" / "suVector.cppm"
+USES_EVERY_MEMBER = HERE / "include_cost" / "uses_every_member.cpp"
+INCLUDED = "suVector.h, every member used"
+IMPORTED = "imported, every member used"
+MODULE_BUILT = "the module, built once"
 # (name, compiler, extra flags)
 COMPILERS = [
     ("GCC 11", "g++-11", []),
@@ -59,9 +68,32 @@ def needed_headers(command):
     return "".join(f"#include <{name}>\n" for name in names)
 
 
+def module_commands(folder, standard, command, output):
+    """The commands that build the module and compile the same file through
+    `import suVector;`, or None where this compiler and standard can't:
+    Clang 16 or later (the oldest that CMake builds modules with), C++20 on.
+    The module is built once here so that the importer finds it."""
+    version = subprocess.run([command[0], "-dumpversion"], capture_output=True, text=True)
+    if (standard == "17" or "clang" not in command[0]
+            or int(version.stdout.split(".")[0] or 0) < 16):
+        return None
+    interface = folder / "suVector.pcm"
+    if "-fsyntax-only" in output:
+        build = [*command, "-I", str(HEADER.parent), "--precompile", "-x", "c++-module",
+                 str(MODULE), "-o", str(interface)]
+    else:
+        build = [*command, "-I", str(HEADER.parent), "-O2", "-x", "c++-module",
+                 f"-fmodule-output={interface}", "-c", str(MODULE), "-o", str(folder / "module.o")]
+    if subprocess.run(build, capture_output=True).returncode != 0:
+        return None
+    use = [*command, "-DINCLUDE_COST_IMPORT", f"-fmodule-file=suVector={interface}", *output,
+           str(USES_EVERY_MEMBER)]
+    return {IMPORTED: use, MODULE_BUILT: build}
+
+
 def sources(folder, standard, command):
     files = {
-        "suVector.h, every member used": (HERE / "include_cost" / "uses_every_member.cpp"),
+        INCLUDED: USES_EVERY_MEMBER,
         "the headers it needs": folder / "needs.cpp",
         "<vector>": folder / "vector.cpp",
         "<array>": folder / "array.cpp",
@@ -86,6 +118,7 @@ def main():
     parser.add_argument("--runs", type=int, default=21)
     parser.add_argument("--markdown", action="store_true")
     parser.add_argument("--syntax-only", action="store_true")
+    parser.add_argument("--module-only", action="store_true")
     args = parser.parse_args()
 
     rows = []
@@ -99,24 +132,28 @@ def main():
                 flag = standard_flag(compiler, standard)
                 if flag is None:
                     continue
-                files = sources(folder, standard, [compiler, flag, *extra])
                 output = (["-fsyntax-only"] if args.syntax_only
                           else ["-O2", "-c", "-o", str(folder / "out.o")])
+                module = module_commands(folder, standard, [compiler, flag, *extra], output)
+                if args.module_only and module is None:
+                    continue
+                files = sources(folder, standard, [compiler, flag, *extra])
                 commands = {label: [compiler, flag, *extra, "-I", str(HEADER.parent), *output,
                                     str(path)]
                             for label, path in files.items()}
-                times = {label: [] for label in files}
+                commands.update(module or {})
+                times = {label: [] for label in commands}
                 for run in range(args.runs):
-                    order = list(files) if run % 2 == 0 else list(files)[::-1]
+                    order = list(commands) if run % 2 == 0 else list(commands)[::-1]
                     for label in order:
                         times[label].append(compile_time(commands[label]))
                 medians = {label: statistics.median(t) for label, t in times.items()}
                 rows.append((name, f"C++{standard}", medians))
 
-    labels = ["suVector.h, every member used", "the headers it needs", "<vector>", "<array>",
-              "<span>"]
+    labels = [INCLUDED, "the headers it needs", "<vector>", "<array>", "<span>"]
     ours = labels[0]
-    header = ["compiler", "C++", f"{ours} (ms)", *[f"against {label}" for label in labels[1:]]]
+    header = ["compiler", "C++", f"{ours} (ms)", *[f"against {label}" for label in labels[1:]],
+              f"{IMPORTED} (ms)", "imported against included", f"{MODULE_BUILT} (ms)"]
     if args.markdown:
         print("| " + " | ".join(header) + " |")
         print("|" + "---|" * len(header))
@@ -126,10 +163,15 @@ def main():
         cells = [name, standard, f"{medians[ours] * 1000:.0f}"]
         for label in labels[1:]:
             cells.append(f"{medians[ours] / medians[label]:.2f}" if label in medians else "")
+        if IMPORTED in medians:
+            cells += [f"{medians[IMPORTED] * 1000:.0f}", f"{medians[IMPORTED] / medians[ours]:.2f}",
+                      f"{medians[MODULE_BUILT] * 1000:.0f}"]
+        else:
+            cells += ["", "", ""]
         print(("| " + " | ".join(cells) + " |") if args.markdown else "  ".join(cells))
     how = "parsed only (-fsyntax-only)" if args.syntax_only else "at -O2 to an object"
-    print(f"median of {args.runs} compiles each, {how}; goal: at most 1.10 against the "
-          "headers it needs")
+    print(f"median of {args.runs} compiles each, {how}; goals: at most 1.10 against the "
+          "headers it needs, and imported at most 0.50 against included")
 
 
 if __name__ == "__main__":

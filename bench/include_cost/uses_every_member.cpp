@@ -2,8 +2,15 @@
 // SPDX-License-Identifier: BSL-1.0
 // What a user's file costs to compile when it includes the vector and uses
 // every member: include_cost.py times it against files that include only
-// standard headers.
+// standard headers, and against itself importing the module instead.
+#ifdef INCLUDE_COST_IMPORT
+// The reverse iterators' == and != are std::reverse_iterator's, which an
+// import doesn't make visible: a file that compares them includes <iterator>.
+#include <iterator>
+import suVector;
+#else
 #include <suVector.h>
+#endif
 
 int UseEveryMember(int length) {
     suVector<int> v(length);
