@@ -18,6 +18,10 @@ export {
     using ::suVector;
     using ::suVectorIterator;
 
+    // Exchanging two vectors' arrays, for `swap(a, b)` as generic code calls
+    // it; std::ranges::swap finds it too.
+    using ::swap;
+
     // Comparisons by the elements; !=, <, <=, > and >= are rewritten from
     // these two under C++20.
     using ::operator==;

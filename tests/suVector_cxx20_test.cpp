@@ -136,6 +136,16 @@ constexpr bool CopiesMovesAndSwapsWhileCompiling() {
 }
 static_assert(CopiesMovesAndSwapsWhileCompiling());
 
+// Unqualified, as generic code calls it: the vector's own swap, found by
+// argument-dependent lookup, through an import as well.
+constexpr bool SwapsByArgumentDependentLookup() {
+    suVector<int> a = {1, 2};
+    suVector<int> b = {3, 4};
+    swap(a, b);
+    return a == suVector<int>{3, 4} && b == suVector<int>{1, 2};
+}
+static_assert(SwapsByArgumentDependentLookup());
+
 TEST(SuVectorCxx20, SpanSeesTheSameElements) {
     Vector v(15);
     const std::span<float> all(v);
