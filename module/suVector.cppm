@@ -14,16 +14,17 @@ export module suVector;
 // that are hidden friends (the iterators') need none: argument-dependent
 // lookup finds them through their class.
 export {
-    // The vector and its iterators.
+    // The vector, its iterators and its views.
     using ::suVector;
     using ::suVectorIterator;
+    using ::suSpan;
 
     // Exchanging two vectors' arrays, for `swap(a, b)` as generic code calls
     // it; std::ranges::swap finds it too.
     using ::swap;
 
-    // Comparisons by the elements; !=, <, <=, > and >= are rewritten from
-    // these two under C++20.
+    // Comparisons by the elements, between any vectors and views; !=, <,
+    // <=, > and >= are rewritten from these two under C++20.
     using ::operator==;
     using ::operator<=>;
 }
