@@ -59,13 +59,26 @@ def standard_flag(compiler, standard):
 
 
 def needed_headers(command):
-    """The standard headers that the vector's header includes itself, with
-    this compiler and standard: the first level of what -H lists."""
-    listed = subprocess.run([*command, "-H", "-fsyntax-only", "-x", "c++", str(HEADER)],
-                            capture_output=True, text=True, check=True).stderr
-    names = [pathlib.Path(line[2:].strip()).name for line in listed.splitlines()
-             if line.startswith(". ")]
-    return "".join(f"#include <{name}>\n" for name in names)
+    """The standard headers that the vector's headers include themselves,
+    with this compiler and standard: those that -H lists with one of the
+    project's headers as the one that includes them."""
+    listed = subprocess.run([*command, "-H", "-fsyntax-only", "-x", "c++", "-"],
+                            input=f'#include "{HEADER}"\n', capture_output=True, text=True,
+                            check=True).stderr
+    ours = HEADER.parent.resolve()
+    parents = {}  # depth -> whether the header at that depth is the project's
+    names = []
+    for line in listed.splitlines():
+        dots, _, path = line.partition(" ")
+        if not dots or set(dots) != {"."}:
+            continue
+        depth = len(dots)
+        is_ours = pathlib.Path(path.strip()).resolve().parent == ours
+        if depth == 1 or parents.get(depth - 1):
+            if not is_ours:
+                names.append(pathlib.Path(path.strip()).name)
+        parents[depth] = is_ours
+    return "".join(f"#include <{name}>\n" for name in dict.fromkeys(names))
 
 
 def module_commands(folder, standard, command, output):

@@ -92,7 +92,9 @@ TEST(SuSpanMaking, ShowsTheStorageItWasMadeFrom) {
     all[3] = 19.5F;
     EXPECT_EQ(19.5F, v[3]);
     EXPECT_EQ(&v[3], &reading[3]);
-    EXPECT_EQ(v.begin(), all.begin());  // the vector's own iterator, at the same place
+    // The vector's own iterator, at the same place.
+    // cppcheck-suppress mismatchingContainerExpression ; a view of v is v's elements
+    EXPECT_EQ(v.begin(), all.begin());
 
     std::vector<int> numbers{1, 2, 3};
     std::array<int, 2> pair{4, 5};

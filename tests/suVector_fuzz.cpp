@@ -424,10 +424,14 @@ void exerciseAlgorithms(FuzzedDataProvider& input) {
             break;
         }
     }
-    // NOLINTNEXTLINE(bugprone-use-after-move): a vector moved from keeps its length and elements
+    // A vector moved from keeps its length and elements.
+    // NOLINTBEGIN(bugprone-use-after-move)
+    // cppcheck-suppress accessMoved
     require(from.size() == fromCount && to.size() == toCount, "no length ever changes");
     require(wasRefused == shouldBeRefused, "refused exactly where the model says");
+    // cppcheck-suppress accessMoved
     requireSame(from, modelFrom);
+    // NOLINTEND(bugprone-use-after-move)
     requireSame(to, modelTo);
 }
 

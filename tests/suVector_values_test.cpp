@@ -288,8 +288,9 @@ using IndexTypes =
 struct IndexName {
     template <typename Index>
     static std::string GetName(int position) {
-        return (std::is_signed_v<Index> ? "signed" : "unsigned") +
-               std::to_string(std::numeric_limits<Index>::digits) + "_" + std::to_string(position);
+        const std::string sign = std::is_signed_v<Index> ? "signed" : "unsigned";
+        const int bits = std::numeric_limits<Index>::digits;
+        return sign + std::to_string(bits) + "_" + std::to_string(position);
     }
 };
 TYPED_TEST_SUITE(SuVectorWideIntegers, IndexTypes, IndexName);

@@ -35,6 +35,23 @@ int UseEveryMember(int length) {
         total += r[0];
     }
     total += static_cast<int>(constant.end() - constant.begin());
+    // Copies, moves, swap, a list of values and a range, and views.
+    suVector<int> copy(v);
+    suVector<int> moved(std::move(copy));
+    copy = moved;
+    moved = std::move(copy);
+    swap(moved, other);
+    const suVector<int> listed = {1, 2, 3};
+    const suVector<int> ranged(listed.begin(), listed.end());
+    suSpan<int> view = v.subspan(1);
+    const suSpan<const int> part = constant.first(2);
+    view.first(1).copy_from(part.last(1));
+    view.fill(3);
+    total += view[0] + part.front() + part.back() + ranged[std::size_t{1}] + v.last(1)[0];
+    for (const int e : view.subspan(0, 1)) {
+        total += e;
+    }
+    total += (view == part ? 1 : 0) + (part < constant ? 1 : 0);
     total += (v == other ? 1 : 0) + (v != other ? 1 : 0) + (v < other ? 1 : 0) +
              (v <= other ? 1 : 0) + (v > other ? 1 : 0) + (v >= other ? 1 : 0);
 #if __cplusplus >= 202002L
