@@ -18,7 +18,8 @@ brief runs, to show that everything builds and runs; its figures mean
 nothing. --program: one benchmark already built, as a single configuration,
 run once. --rows REGEX: only the rows whose names match, at the mode's sizes,
 merged into the CSV in place of those rows' earlier lines, and noted in the
-machine record; for rows that are new or changed. The i386 build is skipped where Debian's libbenchmark-dev:i386 is
+machine record; for rows that are new or changed. --placements N: N of the
+placements, spread evenly. The i386 build is skipped where Debian's libbenchmark-dev:i386 is
 missing, and Clang 22's where clang++-22 is.
 """
 import argparse
@@ -127,6 +128,8 @@ def main():
     parser.add_argument("--program", help="a benchmark already built, run as it is")
     parser.add_argument("--build-dir", default=str(SOURCE / "build" / "bench-matrix"))
     parser.add_argument("--out", help="the CSV; its machine record goes beside it")
+    parser.add_argument("--placements", type=int,
+                        help="fewer placements than the mode's, spread evenly over them")
     parser.add_argument("--rows", help="only these rows (a regular expression of their names), "
                         "merged into the CSV")
     args = parser.parse_args()
@@ -161,6 +164,8 @@ def main():
         shifts = SWEEP_SHIFTS if args.sweep else SHIFTS
         if args.smoke:
             shifts = shifts[::4] if not args.sweep else shifts[:1]
+        elif args.placements:
+            shifts = shifts[::max(1, len(shifts) // args.placements)][:args.placements]
 
     started = time.monotonic()
     samples = {}

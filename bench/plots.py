@@ -42,6 +42,14 @@ RATIO_PLOTS = [
      [("CopyAlgorithm", "Raw", "std::copy"), ("RangesCopy", "Raw", "std::ranges::copy"),
       ("FillAlgorithm", "Raw", "std::fill"), ("EqualAlgorithm", "Raw", "std::equal of ints"),
       ("Make", "NewArray", "making, against new float[n]()")]),
+    ("ratio-values-views.svg", "The vector as a value, and views: the vector's time over "
+     "std::vector's, std::span's and at's", 1.05,
+     [("WriteInOrderWide", "At", "write by a std::size_t, against at"),
+      ("CopyConstruct", "Raw", "copy construction"), ("Swap", "Raw", "swap"),
+      ("ViewWriteInOrder", "At", "write through a view, against at"),
+      ("ViewSumInOrder", "At", "sum of ints through a view, against at"),
+      ("ViewRangeForWrite", "Raw", "range-for over a view, against std::span"),
+      ("ViewCopyFrom", "Raw", "copy_from between views, against std::copy of spans")]),
 ]
 # (row, peer, label) for the time per element.
 TIME_LINES = [("WriteInOrder", "Checked", "vector, v[i] = x"),

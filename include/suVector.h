@@ -412,6 +412,7 @@ public:
     // vectors share nothing afterwards. If an element's copy throws, every
     // element made is destroyed, the array is freed and the exception goes
     // on; the source is untouched.
+    // cppcheck-suppress noExplicitConstructor ; the copy constructor
     SUVECTOR_CONSTEXPR suVector(CopyParameter<0> other)
         : count(other.count), elements(allocateCopy(other.elements, other.count)) {}
     suVector(NoCopyParameter<1>) = delete;
@@ -422,6 +423,7 @@ public:
     // assignment refuses, loses nothing; taking the source's array would cost
     // a new zeroed one for the source, as much as this, and lose the
     // elements in that case.
+    // cppcheck-suppress noExplicitConstructor ; the move constructor
     // NOLINTNEXTLINE(performance-noexcept-move-constructor,bugprone-exception-escape): allocates
     SUVECTOR_CONSTEXPR suVector(MoveParameter<2> other)
         : count(other.count),
@@ -611,9 +613,9 @@ private:
             // GCC 12 -O2 keeps new T[n]() as a store per element when it sits
             // in a loop, several times slower than the memset it makes of a
             // fill. The zero copied from is one scalar, never a large T.
-            T* const first = new T[n];
-            std::fill_n(first, n, T());
-            return first;
+            T* const array = new T[n];
+            std::fill_n(array, n, T());
+            return array;
         } else {
             // No temporary and no assignment: any default-constructible T.
             return new T[n]();
@@ -632,13 +634,14 @@ private:
     // refused) and is reloaded at every access.
     template <typename Index>
     [[nodiscard]] SUVECTOR_CONSTEXPR T* checked(Index index) const {
-        T* const first = firstElement();
+        T* const start = firstElement();
         if (!suVectorDetail::isInside(index, count)) {
             suVectorDetail::refuse();
         }
         // In bounds: the check above accepted index, so it fits a ptrdiff_t.
         SUVECTOR_UNSAFE_BUFFER_BEGIN
-        return first + static_cast<std::ptrdiff_t>(index);
+        // cppcheck-suppress nullPointerArithmetic ; a vector's array is never null
+        return start + static_cast<std::ptrdiff_t>(index);
         SUVECTOR_UNSAFE_BUFFER_END
     }
 

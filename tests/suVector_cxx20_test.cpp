@@ -124,13 +124,13 @@ static_assert(ReversesWhileCompiling());
 
 constexpr bool CopiesMovesAndSwapsWhileCompiling() {
     const suVector<int> primes = {2, 3, 5};
-    suVector<int> copy(primes);
-    copy[0] = 7;
+    suVector<int> copied(primes);
+    copied[0] = 7;
     suVector<int> assigned(3);
-    assigned = copy;
+    assigned = copied;
     suVector<int> other = {1, 1, 1};
     std::ranges::swap(assigned, other);
-    const suVector<int> moved(std::move(copy));
+    const suVector<int> moved(std::move(copied));
     return primes == suVector<int>{2, 3, 5} && assigned == suVector<int>{1, 1, 1} &&
            other == suVector<int>{7, 3, 5} && moved == other;
 }
@@ -222,6 +222,7 @@ TEST(SuSpanCxx20, SpanAndViewsSeeTheViewsElements) {
     std::iota(v.begin(), v.end(), 0.0F);
     const View part = v.subspan(2, 5);
     const std::span<const float> unchecked = part;
+    // cppcheck-suppress knownConditionTrueFalse ; what the test shows
     EXPECT_EQ(part.data(), unchecked.data());
     EXPECT_EQ(5U, unchecked.size());
     EXPECT_EQ(part.data(), std::ranges::data(part));

@@ -233,6 +233,7 @@ TEST(SuVectorMoves, TheSourceKeepsItsLengthAndGoesOnWorking) {
     EXPECT_EQ(std::string(100, 'x'), taken[1]);
     EXPECT_NE(before, taken.data()) << "each vector keeps an array of its own";
     // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move): the point of the test
+    // cppcheck-suppress accessMoved
     ASSERT_EQ(2, words.size());
     words[1] = "again";
     EXPECT_EQ("again", words[1]);
@@ -242,8 +243,8 @@ TEST(SuVectorMoves, TheSourceKeepsItsLengthAndGoesOnWorking) {
     suVector<float> numbers{1.5F, 2.5F};
     const suVector<float> moved(std::move(numbers));
     EXPECT_EQ((suVector<float>{1.5F, 2.5F}), moved);
-    EXPECT_EQ(1.5F, numbers[0]);
-    EXPECT_EQ(2.5F, numbers[1]);
+    EXPECT_EQ(1.5F, numbers[0]);  // cppcheck-suppress accessMoved
+    EXPECT_EQ(2.5F, numbers[1]);  // cppcheck-suppress accessMoved
     // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
 }
 
