@@ -235,7 +235,7 @@ TEST(SuVectorMoves, TheSourceKeepsItsLengthAndGoesOnWorking) {
     // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move): the point of the test
     // cppcheck-suppress accessMoved
     ASSERT_EQ(2, words.size());
-    words[1] = "again";
+    words[1] = "again";  // cppcheck-suppress accessMoved
     EXPECT_EQ("again", words[1]);
     EXPECT_TRUE(RejectsWith12_5([&] { words[2] = "past"; }));
 
