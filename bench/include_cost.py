@@ -183,8 +183,8 @@ def main():
             cells += ["", "", ""]
         print(("| " + " | ".join(cells) + " |") if args.markdown else "  ".join(cells))
     how = "parsed only (-fsyntax-only)" if args.syntax_only else "at -O2 to an object"
-    print(f"median of {args.runs} compiles each, {how}; goals: at most 1.10 against the "
-          "headers it needs, and imported at most 0.50 against included")
+    print(f"median of {args.runs} compiles each, {how}; goal: at most 1.10 against the "
+          "headers it needs")
 
 
 if __name__ == "__main__":
