@@ -25,9 +25,15 @@ struct Checked {
         return Vector<E>(n);
     }
     // cppcheck-suppress constParameter ; a const vector gives const elements
-    static float& at(Vector<>& v, int i) { return v[i]; }
+    template <typename E>
+    static E& at(Vector<E>& v, int i) {
+        return v[i];
+    }
     // cppcheck-suppress constParameter
-    static float& at(Vector<>& v, std::size_t i) { return v[i]; }
+    template <typename E>
+    static E& at(Vector<E>& v, std::size_t i) {
+        return v[i];
+    }
     // The members that check once for the whole call.
     static void copyAll(const Vector<>& from, Vector<>& to) { to.copy_from(from); }
     static void fill(Vector<>& v, float value) { v.fill(value); }
@@ -40,8 +46,14 @@ struct Raw {
     static Vector<E> make(int n) {
         return Vector<E>(static_cast<std::size_t>(n));
     }
-    static float& at(Vector<>& v, int i) { return v[static_cast<std::size_t>(i)]; }
-    static float& at(Vector<>& v, std::size_t i) { return v[i]; }
+    template <typename E>
+    static E& at(Vector<E>& v, int i) {
+        return v[static_cast<std::size_t>(i)];
+    }
+    template <typename E>
+    static E& at(Vector<E>& v, std::size_t i) {
+        return v[i];
+    }
     // What std::vector's users write; the std::ranges forms are rows of their own.
     static void copyAll(const Vector<>& from, Vector<>& to) {
         std::copy(from.begin(), from.end(), to.begin());  // NOLINT(modernize-use-ranges)
@@ -94,6 +106,14 @@ inline int length(const benchmark::State& state) { return static_cast<int>(state
 template <typename Vector>
 void hide(Vector& v) {
     benchmark::DoNotOptimize(&v);
+}
+
+// Hands a loop's result to the optimiser once, after the loop. Given the
+// accumulator itself, Clang takes DoNotOptimize's operand as memory, keeps the
+// sum there and stores it at every element; a copy leaves the loop alone.
+template <typename T>
+void keep(T result) {
+    benchmark::DoNotOptimize(result);
 }
 
 // Every row from 1 element to past the last-level cache (2^24 floats are

@@ -13,15 +13,21 @@ Where the compiler builds the module (Clang 16 on, C++20 on), the same file
 is also compiled importing it (`import suVector;`), and the module's own
 build, which a project pays once, is timed beside it.
 
-    include_cost.py [--runs N] [--markdown] [--syntax-only] [--module-only]
+    include_cost.py [--runs N] [--markdown] [--syntax-only] [--module-only] [--out CSV]
+    include_cost.py --from CSV [--markdown]
 
 --syntax-only parses and instantiates without making code, to tell the
 cost of the headers and templates from the cost of compiling what the file
-uses. --module-only times only the compilers that build the module.
+uses. --module-only times only the compilers that build the module. --out
+keeps the medians as CSV, a line per compiler, standard and file; --from
+prints the table from such a file without compiling:
+
+    compiler,standard,file,median_ms,compiles,output
 
 Compilers that aren't installed are skipped.
 """
 import argparse
+import csv
 import pathlib
 import shutil
 import statistics
@@ -46,6 +52,9 @@ COMPILERS = [
     ("Clang 22, libc++", "clang++-22", ["-stdlib=libc++"]),
 ]
 STANDARDS = ["17", "20", "23"]
+# The files the table compares the vector's against, in its order; the
+# module's two columns follow them.
+LABELS = [INCLUDED, "the headers it needs", "<vector>", "<array>", "<span>"]
 
 
 def standard_flag(compiler, standard):
@@ -126,13 +135,64 @@ def compile_time(command):
     return time.perf_counter() - started
 
 
+def write_results(path, rows, runs, how):
+    with open(path, "w", newline="") as f:
+        writer = csv.writer(f)
+        writer.writerow(["compiler", "standard", "file", "median_ms", "compiles", "output"])
+        for name, standard, medians in rows:
+            for label, seconds in medians.items():
+                writer.writerow([name, standard, label, f"{seconds * 1000:.1f}", runs, how])
+
+
+def read_results(path):
+    """The rows, the number of compiles and how they compiled, from a CSV
+    that --out wrote."""
+    rows, runs, how = {}, 0, ""
+    with open(path, newline="") as f:
+        for line in csv.DictReader(f):
+            rows.setdefault((line["compiler"], line["standard"]), {})[line["file"]] = (
+                float(line["median_ms"]) / 1000)
+            runs, how = int(line["compiles"]), line["output"]
+    return [(name, standard, medians) for (name, standard), medians in rows.items()], runs, how
+
+
+def print_table(rows, runs, how, markdown):
+    ours = LABELS[0]
+    header = ["compiler", "C++", f"{ours} (ms)", *[f"against {label}" for label in LABELS[1:]],
+              f"{IMPORTED} (ms)", "imported against included", f"{MODULE_BUILT} (ms)"]
+    if markdown:
+        print("| " + " | ".join(header) + " |")
+        print("|" + "---|" * len(header))
+    else:
+        print("  ".join(header))
+    for name, standard, medians in rows:
+        cells = [name, standard, f"{medians[ours] * 1000:.0f}"]
+        for label in LABELS[1:]:
+            cells.append(f"{medians[ours] / medians[label]:.2f}" if label in medians else "")
+        if IMPORTED in medians:
+            cells += [f"{medians[IMPORTED] * 1000:.0f}", f"{medians[IMPORTED] / medians[ours]:.2f}",
+                      f"{medians[MODULE_BUILT] * 1000:.0f}"]
+        else:
+            cells += ["", "", ""]
+        print(("| " + " | ".join(cells) + " |") if markdown else "  ".join(cells))
+    print(f"median of {runs} compiles each, {how}; goal: at most 1.10 against the "
+          "headers it needs")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=int, default=21)
     parser.add_argument("--markdown", action="store_true")
     parser.add_argument("--syntax-only", action="store_true")
     parser.add_argument("--module-only", action="store_true")
+    parser.add_argument("--out", help="keep the medians in this CSV")
+    parser.add_argument("--from", dest="source", metavar="CSV",
+                        help="print the table of a CSV that --out wrote, compiling nothing")
     args = parser.parse_args()
+    if args.source:
+        print_table(*read_results(args.source), args.markdown)
+        return
+    how = "parsed only (-fsyntax-only)" if args.syntax_only else "at -O2 to an object"
 
     rows = []
     with tempfile.TemporaryDirectory() as temporary:
@@ -163,28 +223,9 @@ def main():
                 medians = {label: statistics.median(t) for label, t in times.items()}
                 rows.append((name, f"C++{standard}", medians))
 
-    labels = [INCLUDED, "the headers it needs", "<vector>", "<array>", "<span>"]
-    ours = labels[0]
-    header = ["compiler", "C++", f"{ours} (ms)", *[f"against {label}" for label in labels[1:]],
-              f"{IMPORTED} (ms)", "imported against included", f"{MODULE_BUILT} (ms)"]
-    if args.markdown:
-        print("| " + " | ".join(header) + " |")
-        print("|" + "---|" * len(header))
-    else:
-        print("  ".join(header))
-    for name, standard, medians in rows:
-        cells = [name, standard, f"{medians[ours] * 1000:.0f}"]
-        for label in labels[1:]:
-            cells.append(f"{medians[ours] / medians[label]:.2f}" if label in medians else "")
-        if IMPORTED in medians:
-            cells += [f"{medians[IMPORTED] * 1000:.0f}", f"{medians[IMPORTED] / medians[ours]:.2f}",
-                      f"{medians[MODULE_BUILT] * 1000:.0f}"]
-        else:
-            cells += ["", "", ""]
-        print(("| " + " | ".join(cells) + " |") if args.markdown else "  ".join(cells))
-    how = "parsed only (-fsyntax-only)" if args.syntax_only else "at -O2 to an object"
-    print(f"median of {args.runs} compiles each, {how}; goal: at most 1.10 against the "
-          "headers it needs")
+    if args.out:
+        write_results(args.out, rows, args.runs, how)
+    print_table(rows, args.runs, how, args.markdown)
 
 
 if __name__ == "__main__":

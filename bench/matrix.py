@@ -7,33 +7,52 @@ CSV (the format is in ratios.py) beside a record of the machine, then prints
 the ratios. Where a loop sits in the code can by itself double its time on
 these machines, so a ratio from one build decides nothing.
 
-    matrix.py [--sweep] [--smoke] [--program BENCHMARK] [--out CSV]
+    matrix.py --sweep [--rows REGEX] [--filter REGEX] [--smoke] [--jobs N] [--out CSV] [...]
+    matrix.py --check [--rows REGEX] [--filter REGEX] [--smoke] [--jobs N] [--out CSV] [...]
+    matrix.py --program BENCHMARK [--smoke] [--out CSV]
+    matrix.py --describe RECORD_JSON
 
-The check (the default): eight placements per configuration, fifteen
-repetitions each, at the sizes of the tables (15 and 4096 elements, and
-1,048,576 for making). --sweep: every size from 1 to 2^24 elements, in powers
-of 4, and 15, at the same eight placements, with three shorter repetitions
-each (about 65 minutes). --smoke: two placements (one for the sweep) and
-brief runs, to show that everything builds and runs; its figures mean
-nothing. --program: one benchmark already built, as a single configuration,
-run once. --rows REGEX: only the rows whose names match, at the mode's sizes,
-merged into the CSV in place of those rows' earlier lines, and noted in the
-machine record; for rows that are new or changed. --placements N: N of the
-placements, spread evenly. The i386 build is skipped where Debian's libbenchmark-dev:i386 is
-missing, and Clang 22's where clang++-22 is.
+Every build is made first, --jobs at a time; then the builds run one after
+another, so that each measures on a machine that is otherwise quiet.
+
+--sweep: every size from 1 to 2^24 elements, in powers of 4, and 15, at
+eight placements per configuration, three repetitions of at least 10 ms
+each. --check: the cells of the sweep's results that its builds can't
+decide (see ratios.py), again at sixteen placements with nine repetitions
+each. --rows: only the rows whose names match, for rows that are new or
+changed: their lines in the CSV, of the configurations run, are replaced as
+a whole. --filter: only the benchmarks whose names match (Google
+Benchmark's --benchmark_filter), to measure single cells again. With
+--check, --rows or --filter the cells measured replace theirs in the CSV and
+the rest stay; the machine record notes the run. --placements N: N of the
+mode's placements, spread evenly. --smoke: two placements (one for the sweep) and brief
+runs, to show that everything builds and runs; its figures mean nothing.
+--program: one benchmark already built, run once at the tables' sizes.
+--describe: the machine record as the README states it. --configurations,
+--min-time and --repetitions narrow a run, or trade its length for its
+precision.
+
+Each run also counts what is left of the checks in every row's function, at
+the first placement of each configuration (disassembly.py), into
+disassembly.csv beside the CSV. The i386 build is skipped where Debian's
+libbenchmark-dev:i386 is missing, and Clang 22's where clang++-22 is.
 """
 import argparse
+import concurrent.futures
 import csv
 import json
+import os
 import pathlib
 import platform
+import re
 import shutil
 import statistics
 import subprocess
 import sys
 import time
 
-from ratios import LIMITS, TABLE_SIZES, medians, per_element, ratios_of, read, table
+import disassembly
+from ratios import LIMITS, TABLE_SIZES, cells, medians, per_element, ratios_of, read, table
 
 SOURCE = pathlib.Path(__file__).resolve().parent.parent
 # Each function starts on a 64-byte boundary and then this many bytes of
@@ -41,8 +60,9 @@ SOURCE = pathlib.Path(__file__).resolve().parent.parent
 # fetch windows that its alignment allows; a loop that straddles two windows
 # can take twice as long. Steps of 8 also change how far apart two functions'
 # loops fall, as each is padded to its own alignment.
-SHIFTS = list(range(0, 64, 8))
-SWEEP_SHIFTS = SHIFTS
+SWEEP_SHIFTS = list(range(0, 64, 8))
+# The check adds the places between, for the cells the sweep left open.
+CHECK_SHIFTS = list(range(0, 64, 4))
 CONFIGURATIONS = [
     # (name, compiler, optimisation, toolchain file)
     ("GCC -O2", "g++", "-O2", None),
@@ -53,12 +73,20 @@ CONFIGURATIONS = [
     ("Clang 22 -O3", "clang++-22", "-O3", None),
     ("GCC -O2 i386", "g++", "-O2", "cmake/toolchains/linux-i686.cmake"),
 ]
-# The check's sizes, and the rows that have none.
-CHECK_FILTER = "/(15|4096)$|Make<.*>/1048576$|RejectAndCatch"
+# (minimum seconds, repetitions) of each benchmark in each mode.
+TIMES = {"sweep": (0.01, 3), "check": (0.02, 9), "program": (0.05, 15), "smoke": (0.002, 2)}
+# The tables' sizes, and the rows that have none, for a single build.
+PROGRAM_FILTER = "/(15|4096)$|Make<.*>/1048576$|RejectAndCatch"
+FIELDS = ["configuration", "row", "peer", "size", "measure", "median", "lowest", "highest",
+          "builds"]
+
+
+def folder_of(name, shift, build_root):
+    return build_root / f"{'-'.join(name.replace('-', '').split())}-s{shift}"
 
 
 def build(name, compiler, optimisation, toolchain, shift, build_root):
-    folder = build_root / f"{'-'.join(name.replace('-', '').split())}-s{shift}"
+    folder = folder_of(name, shift, build_root)
     flags = f"{optimisation} -DNDEBUG -falign-functions=64 -fpatchable-function-entry={shift}"
     configure = ["cmake", "-S", str(SOURCE), "-B", str(folder), "-G", "Ninja",
                  "-DCMAKE_BUILD_TYPE=Release", f"-DCMAKE_CXX_COMPILER={compiler}",
@@ -67,9 +95,19 @@ def build(name, compiler, optimisation, toolchain, shift, build_root):
     if toolchain:
         configure.append(f"-DCMAKE_TOOLCHAIN_FILE={SOURCE / toolchain}")
     subprocess.run(configure, check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", str(folder), "--target", "suVector_benchmark"],
-                   check=True, stdout=subprocess.DEVNULL)
+    # One compile at a time in each build: --jobs builds run side by side.
+    subprocess.run(["cmake", "--build", str(folder), "--target", "suVector_benchmark",
+                    "--parallel", "1"], check=True, stdout=subprocess.DEVNULL)
     return folder / "bench" / "suVector_benchmark"
+
+
+def build_all(configurations, shifts, build_root, jobs):
+    """Every (configuration, shift) built, `jobs` at a time: their programs,
+    in the order given."""
+    plan = [(c, s) for c in configurations for s in shifts]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        futures = [pool.submit(build, *c, s, build_root) for c, s in plan]
+        return [(c, s, f.result()) for (c, s), f in zip(plan, futures)]
 
 
 def first_line(command):
@@ -81,34 +119,69 @@ def first_line(command):
 
 
 def caches():
-    """The first CPU's caches as sysfs lists them: level, type and size in
-    bytes."""
+    """The first CPU's caches as sysfs lists them: level, type, size in
+    bytes, and the CPUs that share each (a list such as "0-14")."""
     found = []
     for index in sorted(pathlib.Path("/sys/devices/system/cpu/cpu0/cache").glob("index*")):
         size = (index / "size").read_text().strip()
         units = {"K": 1 << 10, "M": 1 << 20, "G": 1 << 30}
         number = int(size.rstrip("KMG")) * units.get(size[-1], 1)
         found.append({"level": int((index / "level").read_text()),
-                      "type": (index / "type").read_text().strip(), "bytes": number})
+                      "type": (index / "type").read_text().strip(), "bytes": number,
+                      "shared_cpu_list": (index / "shared_cpu_list").read_text().strip()})
     return found
 
 
-def machine(configurations, seconds, mode):
+def machine(configurations, seconds, mode, options):
     model = ""
     cpuinfo = pathlib.Path("/proc/cpuinfo")
     if cpuinfo.exists():
         model = next((line.split(":", 1)[1].strip() for line in cpuinfo.read_text().splitlines()
                       if line.startswith("model name")), "")
+    siblings = pathlib.Path("/sys/devices/system/cpu/cpu0/topology/thread_siblings_list")
     compilers = sorted({c[1] for c in configurations})
     return {
         "mode": mode,
         "cpu": model or platform.processor(),
         "cores": len([d for d in pathlib.Path("/sys/devices/system/cpu").glob("cpu[0-9]*")]),
+        "core_cpu_list": siblings.read_text().strip() if siblings.exists() else "0",
         "caches": caches(),
         "compilers": {c: first_line([c, "--version"]) for c in compilers},
+        "benchmark_options": options,
         "seconds": round(seconds),
         "date": time.strftime("%Y-%m-%d"),
     }
+
+
+def size_text(number):
+    for unit, scale in (("MiB", 1 << 20), ("KiB", 1 << 10)):
+        if number >= scale and number % scale == 0:
+            return f"{number // scale} {unit}"
+    return f"{number} bytes"
+
+
+def describe(record):
+    """The machine record in words, as the README states it."""
+    parts = []
+    for cache in record["caches"]:
+        kind = {"Data": " data", "Instruction": " instruction"}.get(cache["type"], "")
+        sharing = cache.get("shared_cpu_list")
+        if sharing is None:
+            whose = "(sharing not recorded)"
+        elif sharing == record.get("core_cpu_list", "0"):
+            whose = "per core"
+        else:
+            whose = f"shared by CPUs {sharing}"
+        parts.append(f"{size_text(cache['bytes'])} L{cache['level']}{kind} {whose}")
+    compilers = ", ".join(record["compilers"][c] for c in sorted(record["compilers"]))
+    text = (f"{record['cpu']}, {record['cores']} CPUs seen; caches as sysfs gives them: "
+            f"{', '.join(parts)}. Compilers: {compilers}. {record['placements']} placements "
+            f"per configuration, {record['seconds'] / 60:.0f} minutes ({record['seconds']:,} s), "
+            f"{record['date']}.")
+    for rerun in record.get("reruns", []):
+        text += (f" Measured again: {rerun['what']}, {rerun['placements']} placements, "
+                 f"{rerun['seconds']:,} s, {rerun['date']}.")
+    return text
 
 
 def summarise(samples):
@@ -121,93 +194,165 @@ def summarise(samples):
                "builds": len(values)}
 
 
+def write_csv(out, lines, keep_from=None, replaced=()):
+    """The lines into `out`, sorted by configuration as CONFIGURATIONS lists
+    them and then by row, peer, size and measure; with `keep_from`, that
+    file's lines that weren't measured again stay, but for those of the
+    (configuration, row) pairs in `replaced`."""
+    lines = list(lines)
+    if keep_from is not None and keep_from.exists():
+        measured = {tuple(str(line[k]) for k in FIELDS[:5]) for line in lines}
+        with open(keep_from, newline="") as f:
+            lines += [line for line in csv.DictReader(f)
+                      if tuple(line[k] for k in FIELDS[:5]) not in measured
+                      and (line["configuration"], line["row"]) not in replaced]
+    order = {c[0]: i for i, c in enumerate(CONFIGURATIONS)}
+    lines.sort(key=lambda l: (order.get(l["configuration"], len(order)), l["configuration"],
+                              l["row"], l["peer"], int(l["size"]), l["measure"]))
+    out.parent.mkdir(parents=True, exist_ok=True)
+    with open(out, "w", newline="") as f:
+        writer = csv.DictWriter(f, fieldnames=FIELDS)
+        writer.writeheader()
+        writer.writerows(lines)
+
+
+def undecided_filters(results_path, configurations, only=None, rows=None):
+    """Configuration -> a benchmark filter for the cells of `results_path`
+    that their builds can't decide (and whose peer's name matches `only`,
+    and whose row's name matches `rows`): the vector and the peer, at that
+    size."""
+    results, names = read(results_path)
+    wanted = {}
+    for configuration, row, peer, size, _, judged in cells(results, names):
+        name = f"{row.name}<{peer}>" + (f"/{size}" if size else "")
+        if (judged == "undecided" and (only is None or re.search(only, name))
+                and (rows is None or re.fullmatch(rows, row.name))):
+            wanted.setdefault(configuration, set()).add(
+                f"{row.name}<(Checked|{peer})>" + (f"/{size}" if size else ""))
+    return {c: "^(" + "|".join(sorted(wanted[c])) + ")$" for c in configurations if c in wanted}
+
+
+def available(configurations):
+    found = list(configurations)
+    if not pathlib.Path("/usr/lib/i386-linux-gnu/libbenchmark.so").exists():
+        print("skipped GCC -O2 i386: libbenchmark-dev:i386 is not installed", file=sys.stderr)
+        found = [c for c in found if c[3] is None]
+    if not shutil.which("clang++-22"):
+        print("skipped Clang 22: clang++-22 is not installed", file=sys.stderr)
+        found = [c for c in found if c[1] != "clang++-22"]
+    return found
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--sweep", action="store_true")
+    mode_group = parser.add_mutually_exclusive_group()
+    mode_group.add_argument("--sweep", action="store_true")
+    mode_group.add_argument("--check", action="store_true")
+    mode_group.add_argument("--program", help="a benchmark already built, run as it is")
+    mode_group.add_argument("--describe", metavar="RECORD_JSON")
     parser.add_argument("--smoke", action="store_true")
-    parser.add_argument("--program", help="a benchmark already built, run as it is")
-    parser.add_argument("--build-dir", default=str(SOURCE / "build" / "bench-matrix"))
-    parser.add_argument("--out", help="the CSV; its machine record goes beside it")
+    parser.add_argument("--filter", help="only the benchmarks whose names match")
+    parser.add_argument("--rows", help="only these rows (a regular expression of their names), "
+                        "replacing their lines in the CSV")
     parser.add_argument("--placements", type=int,
                         help="fewer placements than the mode's, spread evenly over them")
-    parser.add_argument("--rows", help="only these rows (a regular expression of their names), "
-                        "merged into the CSV")
+    parser.add_argument("--configurations", help="these alone, by name, separated by commas")
+    parser.add_argument("--min-time", type=float, help="seconds per repetition, for the mode's")
+    parser.add_argument("--repetitions", type=int, help="repetitions, for the mode's")
+    parser.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1),
+                        help="builds made side by side (default: 6, or fewer CPUs)")
+    parser.add_argument("--build-dir", default=str(SOURCE / "build" / "bench-matrix"))
+    parser.add_argument("--out", help="the CSV; its machine record goes beside it")
     args = parser.parse_args()
-    mode = "sweep" if args.sweep else "check"
-    out = pathlib.Path(args.out or (SOURCE / "bench" / "results" / f"{mode}.csv"))
-    if args.smoke and not args.out:
-        out = pathlib.Path(args.build_dir) / f"{mode}-smoke.csv"
+    if args.describe:
+        print(describe(json.loads(pathlib.Path(args.describe).read_text())))
+        return
+    mode = "check" if args.check else "program" if args.program else "sweep"
+    if not (args.sweep or args.check or args.program):
+        parser.error("choose --sweep, --check or --program")
+    build_root = pathlib.Path(args.build_dir)
+    default_out = (build_root / "sweep-smoke.csv" if args.smoke
+                   else SOURCE / "bench" / "results" / "sweep.csv")
+    out = pathlib.Path(args.out) if args.out else default_out
 
-    if args.smoke:
-        run_options = ["--benchmark_min_time=0.002", "--benchmark_repetitions=2"]
-    elif args.sweep:
-        run_options = ["--benchmark_min_time=0.02", "--benchmark_repetitions=3"]
-    else:
-        run_options = ["--benchmark_min_time=0.05", "--benchmark_repetitions=15"]
-    if args.rows:
-        sizes = "" if args.sweep else f"({CHECK_FILTER})"
-        run_options.append(f"--benchmark_filter=^({args.rows})<.*{sizes}")
-    elif not args.sweep:
-        run_options.append(f"--benchmark_filter={CHECK_FILTER}")
+    min_time, repetitions = TIMES["smoke" if args.smoke else mode]
+    min_time = args.min_time or min_time
+    repetitions = args.repetitions or repetitions
+    run_options = [f"--benchmark_min_time={min_time}", f"--benchmark_repetitions={repetitions}"]
 
     if args.program:
-        configurations = [("this build", None, None, None)]
-        shifts = [None]
+        configurations, shifts = [("this build", None, None, None)], [None]
+        programs = [(configurations[0], None, pathlib.Path(args.program))]
+        filters = {"this build": args.filter or PROGRAM_FILTER}
     else:
-        configurations = list(CONFIGURATIONS)
-        if not pathlib.Path("/usr/lib/i386-linux-gnu/libbenchmark.so").exists():
-            print("skipped GCC -O2 i386: libbenchmark-dev:i386 is not installed", file=sys.stderr)
-            configurations = [c for c in configurations if c[3] is None]
-        if not shutil.which("clang++-22"):
-            print("skipped Clang 22: clang++-22 is not installed", file=sys.stderr)
-            configurations = [c for c in configurations if c[1] != "clang++-22"]
-        shifts = SWEEP_SHIFTS if args.sweep else SHIFTS
+        configurations = available(CONFIGURATIONS)
+        if args.configurations:
+            chosen = args.configurations.split(",")
+            configurations = [c for c in configurations if c[0] in chosen]
+        shifts = CHECK_SHIFTS if args.check else SWEEP_SHIFTS
         if args.smoke:
-            shifts = shifts[::4] if not args.sweep else shifts[:1]
+            shifts = shifts[:1] if args.sweep else SWEEP_SHIFTS[::4]
         elif args.placements:
             shifts = shifts[::max(1, len(shifts) // args.placements)][:args.placements]
+        if args.check:
+            filters = undecided_filters(out, [c[0] for c in configurations],
+                                        args.filter, args.rows)
+            configurations = [c for c in configurations if c[0] in filters]
+            if not configurations:
+                print(f"{out}: no undecided cells")
+                return
+        else:
+            wanted = args.filter or (f"^({args.rows})<" if args.rows else ".")
+            filters = {c[0]: wanted for c in configurations}
+        started = time.monotonic()
+        programs = build_all(configurations, shifts, build_root, args.jobs)
+        print(f"{len(programs)} builds in {time.monotonic() - started:.0f} s", file=sys.stderr)
 
     started = time.monotonic()
     samples = {}
-    for name, compiler, optimisation, toolchain in configurations:
-        for shift in shifts:
-            program = args.program or build(name, compiler, optimisation, toolchain, shift,
-                                            pathlib.Path(args.build_dir))
-            times = medians(str(program), run_options)
-            ratios = ratios_of(times)
-            for (row, peer, size), ratio in ratios.items():
-                samples.setdefault((name, row, peer, size, "ratio"), []).append(ratio)
-            for (row, peer, size), ns in per_element(times).items():
-                if peer == "Checked" or row in LIMITS or (row, peer, size) in ratios:
-                    samples.setdefault((name, row, peer, size, "ns_per_element"), []).append(ns)
+    first_builds = {}
+    for (name, *_), shift, program in programs:
+        first_builds.setdefault(name, program.parent.parent)
+        times = medians(str(program), [*run_options, f"--benchmark_filter={filters[name]}"])
+        ratios = ratios_of(times)
+        for (row, peer, size), ratio in ratios.items():
+            samples.setdefault((name, row, peer, size, "ratio"), []).append(ratio)
+        for (row, peer, size), ns in per_element(times).items():
+            if peer == "Checked" or row in LIMITS or (row, peer, size) in ratios:
+                samples.setdefault((name, row, peer, size, "ns_per_element"), []).append(ns)
+    seconds = time.monotonic() - started
 
-    out.parent.mkdir(parents=True, exist_ok=True)
+    merge = args.check or args.filter is not None or args.rows is not None
     lines = list(summarise(samples))
-    measured = {line["row"] for line in lines}
-    kept = []
-    if args.rows and out.exists():
-        with open(out, newline="") as f:
-            kept = [line for line in csv.DictReader(f) if line["row"] not in measured]
-    with open(out, "w", newline="") as f:
-        writer = csv.DictWriter(f, fieldnames=["configuration", "row", "peer", "size", "measure",
-                                               "median", "lowest", "highest", "builds"])
-        writer.writeheader()
-        writer.writerows(kept + lines)
-    record = machine([c for c in configurations if c[1]], time.monotonic() - started, mode)
-    record["placements"] = len(shifts)
-    record_file = out.with_suffix(".json")
-    if args.rows and record_file.exists():
-        # The whole run's record stays; each partial run is added to it.
-        whole = json.loads(record_file.read_text())
-        whole.setdefault("rows_measured_again", []).append(
-            {"rows": sorted(measured), **{k: record[k] for k in ("date", "seconds",
-                                                               "placements", "compilers")}})
-        record = whole
-    record_file.write_text(json.dumps(record, indent=2) + "\n")
+    # New or changed rows: none of their old lines may stay beside the new.
+    replaced = ({(line["configuration"], line["row"]) for line in lines}
+                if args.rows and not args.check else set())
+    write_csv(out, lines, keep_from=out if merge else None, replaced=replaced)
+    record_path = out.with_suffix(".json")
+    options = {"min_time": min_time, "repetitions": repetitions}
+    if merge and record_path.exists():
+        record = json.loads(record_path.read_text())
+        what = "; ".join(part for part, chosen in (
+            ("the undecided cells", args.check), (f"the rows matching {args.rows}", args.rows),
+            (f"the benchmarks matching {args.filter}", args.filter)) if chosen)
+        record.setdefault("reruns", []).append(
+            {"what": what, "placements": len(shifts), "benchmark_options": options,
+             "seconds": round(seconds), "date": time.strftime("%Y-%m-%d")})
+    else:
+        record = machine([c for c in configurations if c[1]], seconds, mode, options)
+        record["placements"] = len(shifts)
+    record_path.write_text(json.dumps(record, indent=2) + "\n")
+
+    # What is left of the checks, from each configuration's first placement.
+    counted = []
+    for name, folder in first_builds.items():
+        if disassembly.objects_of(folder):
+            counted += disassembly.measure(folder, name)
+    if counted:
+        disassembly.write(out.parent / "disassembly.csv", counted)
 
     results, names = read(out)
-    print(f"{mode}: {len(shifts)} builds per configuration, "
-          f"{round(time.monotonic() - started)} s; "
+    print(f"{mode}: {len(shifts)} builds per configuration, {seconds:.0f} s of runs; "
           f"results in {out}")
     print(table(results, names, TABLE_SIZES, markdown=False))
 

@@ -8,49 +8,71 @@ nanoseconds per element of the vector, raw indexing and the memory's own
 limit.
 
     plots.py SWEEP_CSV [--out-dir DIR]
+    plots.py --describe
 
-The machine record beside the CSV (the same name, .json) gives the caches.
+The ratio plots draw the rows of ratios.py's ROWS, each in the plot its
+`plot` field names. The machine record beside the CSV (the same name, .json)
+gives the caches.
 """
 import argparse
 import json
 import pathlib
 
-import matplotlib
+from ratios import BOUNDS, PEER_NAMES, read, rows
 
-matplotlib.use("svg")
-import matplotlib.pyplot as plt  # noqa: E402 (after the back end is chosen)
+# matplotlib, loaded by main() when there is something to draw, so that
+# --describe needs none.
+plt = None
 
-from ratios import read  # noqa: E402
-
-# (file, title, goal, lines): each line is (row, peer, label).
+# (file, the plot field of ROWS it draws, title).
 RATIO_PLOTS = [
-    ("ratio-indexed.svg", "Indexed access: the vector's time over at's and the hardened []'s",
-     1.05, [("WriteInOrder", "At", "write, against at"),
-            ("WriteInOrder", "Hardened", "write, against hardened []"),
-            ("WriteInOrderThroughPointer", "At", "write through a pointer, against at"),
-            ("SumInOrder", "At", "sum, against at"),
-            ("ReadAtRandom", "At", "random reads, against at")]),
-    ("ratio-loops.svg", "Loops and whole-vector members: the vector's time over std::vector's",
-     1.05, [("RangeForWrite", "Raw", "range-for write"),
-            ("RangeForSum", "Raw", "range-for sum of ints"),
-            ("ReverseRangeForWrite", "Raw", "reverse range-for write"),
-            ("BulkCopy", "Raw", "copy_from, against std::copy"),
-            ("FillMember", "Raw", "fill, against std::fill"),
-            ("Equals", "Raw", "== of ints")]),
-    ("ratio-algorithms.svg", "Standard algorithms: over the vector's iterators, against "
-     "std::vector's", None,
-     [("CopyAlgorithm", "Raw", "std::copy"), ("RangesCopy", "Raw", "std::ranges::copy"),
-      ("FillAlgorithm", "Raw", "std::fill"), ("EqualAlgorithm", "Raw", "std::equal of ints"),
-      ("Make", "NewArray", "making, against new float[n]()")]),
-    ("ratio-values-views.svg", "The vector as a value, and views: the vector's time over "
-     "std::vector's, std::span's and at's", 1.05,
-     [("WriteInOrderWide", "At", "write by a std::size_t, against at"),
-      ("CopyConstruct", "Raw", "copy construction"), ("Swap", "Raw", "swap"),
-      ("ViewWriteInOrder", "At", "write through a view, against at"),
-      ("ViewSumInOrder", "At", "sum of ints through a view, against at"),
-      ("ViewRangeForWrite", "Raw", "range-for over a view, against std::span"),
-      ("ViewCopyFrom", "Raw", "copy_from between views, against std::copy of spans")]),
+    ("ratio-indexed.svg", "indexed",
+     "Indexed access: the vector's time over at's and the hardened []'s"),
+    ("ratio-loops.svg", "loops",
+     "Loops and whole-vector members: the vector's time over std::vector's"),
+    ("ratio-algorithms.svg", "algorithms",
+     "Standard algorithms over the vector's iterators, against std::vector's, and making"),
+    ("ratio-values-views.svg", "values-views",
+     "The vector as a value, and views: the vector's time over std::vector's, std::span's "
+     "and at's"),
 ]
+
+
+def plain(text):
+    return text.replace("`", "")
+
+
+def ratio_lines(plot_name):
+    """(row, peer, label, goal) for every row of ROWS in this plot: each peer
+    with a goal, and for a row with none, its first peer."""
+    lines = []
+    for row in rows():
+        if row.plot != plot_name:
+            continue
+        peers = [(peer, goal) for peer, goal in row.peers if goal is not None]
+        note = ""
+        if not peers:
+            peers = row.peers[:1]
+            note = f" ({BOUNDS.get(row.bound, 'bound')}, no goal)" if row.bound else " (no goal)"
+        for peer, goal in peers:
+            against = "" if peer == "Raw" else f", against {plain(PEER_NAMES.get(peer, peer))}"
+            lines.append((row.name, peer, f"{plain(row.label)}{against}{note}", goal))
+    return lines
+
+
+def describe():
+    """What each ratio plot draws, in words, for the README."""
+    out = []
+    for name, plot_name, _ in RATIO_PLOTS:
+        lines = ratio_lines(plot_name)
+        goals = sorted({goal for *_, goal in lines if goal is not None})
+        drawn = "; ".join(label for _, _, label, _ in lines)
+        goal_text = (", and a red line at each goal (" + ", ".join(f"{g:.2f}" for g in goals) +
+                     ")") if goals else ", and no goal"
+        out.append(f"- `{name}`: {drawn}{goal_text}.")
+    return "\n".join(out)
+
+
 # (row, peer, label) for the time per element.
 TIME_LINES = [("WriteInOrder", "Checked", "vector, v[i] = x"),
               ("WriteInOrder", "Raw", "raw indexing"),
@@ -86,12 +108,12 @@ def series(results, configuration, row, peer, measure):
 
 
 def plot(results, configurations, caches, path, title, measure, lines, finish):
-    """One panel per configuration with a line for each (row, peer, label)
-    of `measure` over size; `finish` adds what the measure needs to each
-    panel."""
+    """One panel per configuration with a line for each (row, peer, label,
+    ...) of `measure` over size; `finish` adds what the measure needs to
+    each panel."""
     figure, axes_list = panels(configurations)
     for configuration, axes in zip(configurations, axes_list):
-        for row, peer, label in lines:
+        for row, peer, label, *_ in lines:
             sizes, values = series(results, configuration, row, peer, measure)
             if sizes:
                 axes.plot(sizes, values, marker=".", linewidth=1, label=label)
@@ -107,17 +129,24 @@ def plot(results, configurations, caches, path, title, measure, lines, finish):
     plt.close(figure)
 
 
-def ratio_plot(results, configurations, caches, path, title, goal, lines):
+def ratio_plot(results, configurations, caches, path, title, lines):
+    goals = sorted({goal for *_, goal in lines if goal is not None})
+
     def finish(axes):
-        if goal is not None:
-            axes.axhline(goal, color="red", linewidth=0.8, linestyle="--")
+        for goal, style in zip(goals, ["--", "-.", ":"]):
+            axes.axhline(goal, color="red", linewidth=0.8, linestyle=style)
         axes.axhline(1.0, color="black", linewidth=0.5)
+        # Ratios on a log axis: twice as fast and twice as slow lie alike
+        # far from 1, and the goal stays readable beside a 10x row.
+        axes.set_yscale("log", base=2)
         axes.set_xlabel("elements")
         axes.set_ylabel("time ratio (below 1 is faster)")
 
+    styles = ["dashed", "dash-dotted", "dotted"]
+    goal_text = "; ".join(f"{style}: the {goal:.2f} goal" for goal, style in zip(goals, styles))
     plot(results, configurations, caches, path,
-         title + "\n" + ("" if goal is None else f"dashed: the {goal} goal; ") +
-         "dotted: where each data cache fills, in floats", "ratio", lines, finish)
+         title + "\n" + (goal_text + "; " if goals else "") +
+         "grey dotted: where each data cache fills, in floats", "ratio", lines, finish)
 
 
 def time_plot(results, configurations, caches, path):
@@ -133,9 +162,21 @@ def time_plot(results, configurations, caches, path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("results")
+    parser.add_argument("results", nargs="?")
+    parser.add_argument("--describe", action="store_true",
+                        help="say what each ratio plot draws, drawing nothing")
     parser.add_argument("--out-dir", default=str(pathlib.Path(__file__).resolve().parent / "plots"))
     args = parser.parse_args()
+    if args.describe:
+        print(describe())
+        return
+    if not args.results:
+        parser.error("a results CSV, or --describe")
+    global plt  # pylint: disable=global-statement
+    import matplotlib  # pylint: disable=import-outside-toplevel
+    matplotlib.use("svg")
+    import matplotlib.pyplot  # pylint: disable=import-outside-toplevel
+    plt = matplotlib.pyplot
     results, configurations = read(args.results)
     record = pathlib.Path(args.results).with_suffix(".json")
     caches = json.loads(record.read_text())["caches"] if record.exists() else []
@@ -145,8 +186,8 @@ def main():
     # out the date).
     matplotlib.rcParams["svg.hashsalt"] = "checked-vector"
     matplotlib.rcParams["svg.fonttype"] = "none"
-    for name, title, goal, lines in RATIO_PLOTS:
-        ratio_plot(results, configurations, caches, out / name, title, goal, lines)
+    for name, plot_name, title in RATIO_PLOTS:
+        ratio_plot(results, configurations, caches, out / name, title, ratio_lines(plot_name))
     time_plot(results, configurations, caches, out / "ns-per-element.svg")
     print(f"plots in {out}")
 

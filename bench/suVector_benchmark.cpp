@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <random>
 #include <ranges>
@@ -24,6 +25,7 @@ using bench::At;
 using bench::Checked;
 using bench::Hardened;
 using bench::hide;
+using bench::keep;
 using bench::length;
 using bench::NewArray;
 using bench::Raw;
@@ -93,7 +95,7 @@ void RangeForSum(benchmark::State& state) {
         for (const int element : v) {
             sum += element;  // cppcheck-suppress useStlAlgorithm ; the loop is measured
         }
-        benchmark::DoNotOptimize(sum);
+        keep(sum);
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -223,18 +225,20 @@ void Equals(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// Ints, so that the sum is no chain of float additions, each waiting for the
+// one before: the loop's own work sets its pace.
 template <typename Access>
 void SumInOrder(benchmark::State& state) {
     const int n = length(state);
-    auto v = Access::make(n);
+    auto v = Access::template make<int>(n);
     hide(v);
     for (auto _ : state) {
         benchmark::ClobberMemory();
-        float sum = 0;
+        int sum = 0;
         for (int i = 0; i < n; ++i) {
             sum += Access::at(v, i);
         }
-        benchmark::DoNotOptimize(sum);
+        keep(sum);
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -268,22 +272,35 @@ void MemoryCopy(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// n indices anywhere in [0, n), the same for every row. Made once per size:
+// at 2^24 making them took longer than the reads.
+const std::vector<int>& randomIndices(int n) {
+    static std::map<int, std::vector<int>> made;
+    auto& indices = made[n];
+    if (indices.empty()) {
+        indices.resize(static_cast<std::size_t>(n));
+        std::mt19937 random(
+            1);  // NOLINT(cert-msc32-c,cert-msc51-cpp,bugprone-random-generator-seed)
+        std::uniform_int_distribution<int> anywhere(0, n - 1);
+        std::generate(indices.begin(), indices.end(), [&] { return anywhere(random); });
+    }
+    return indices;
+}
+
+// Bound by latency, not by the check: a chain of float additions in the
+// caches, and past them the memory's. Reported, with no goal.
 template <typename Access>
 void ReadAtRandom(benchmark::State& state) {
     const int n = length(state);
     auto v = Access::make(n);
     hide(v);
-    std::vector<int> indices(static_cast<std::size_t>(n));
-    // A fixed seed, so that every row reads the same indices.
-    std::mt19937 random(1);  // NOLINT(cert-msc32-c,cert-msc51-cpp,bugprone-random-generator-seed)
-    std::uniform_int_distribution<int> anywhere(0, n - 1);
-    std::generate(indices.begin(), indices.end(), [&] { return anywhere(random); });
+    const std::vector<int>& indices = randomIndices(n);
     for (auto _ : state) {
         float sum = 0;
         for (const int index : indices) {
             sum += Access::at(v, index);
         }
-        benchmark::DoNotOptimize(sum);
+        keep(sum);
     }
     state.SetItemsProcessed(state.iterations() * n);
 }

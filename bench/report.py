@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The checked-vector authors
+# SPDX-License-Identifier: BSL-1.0
+"""Makes every generated part of the READMEs again from the committed data,
+and the plots, and either writes them in place or fails where they differ.
+
+    report.py --check     # CI: exit 1, with a diff, where anything differs
+    report.py --write     # rewrite the generated parts and redraw the plots
+
+A generated part is marked in the Markdown by the command that makes it, a
+script beside this one run in this folder, and ends at the next end marker:
+
+    <!-- make: ratios.py results/sweep.csv --markdown -->
+
+    ...the command's output...
+
+    <!-- end -->
+
+A part on one line (a figure in a sentence) is the output's one line. The
+plots are drawn from PLOTS_FROM with Debian's interpreter (python3-matplotlib)
+and compared byte for byte; without matplotlib they are skipped, and said so.
+"""
+import argparse
+import difflib
+import pathlib
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+
+HERE = pathlib.Path(__file__).resolve().parent
+DOCUMENTS = [HERE / "README.md", HERE.parent / "README.md"]
+PLOTS_FROM = "results/sweep.csv"
+PLOTTER = "/usr/bin/python3"
+PART = re.compile(r"<!-- make: (?P<command>.+?) -->(?P<body>.*?)<!-- end -->", re.DOTALL)
+
+
+def run(command):
+    """The output of one marker's command, without its last line end."""
+    words = shlex.split(command)
+    script = HERE / words[0]
+    if script.parent != HERE or script.suffix != ".py" or not script.exists():
+        sys.exit(f"make: {words[0]} is not a script in bench/")
+    done = subprocess.run([sys.executable, str(script), *words[1:]], cwd=HERE,
+                          capture_output=True, text=True, check=False)
+    if done.returncode != 0:
+        sys.exit(f"make: {command}: failed\n{done.stderr}")
+    return done.stdout.rstrip("\n")
+
+
+def regenerate(text):
+    """The text with every generated part made again."""
+    def part(match):
+        output = run(match.group("command"))
+        if "\n" in match.group("body"):
+            # Blank lines around, so that Markdown ends a table before the
+            # marker and starts one after it.
+            body = f"\n\n{output}\n\n"
+        elif "\n" in output:
+            sys.exit(f"make: {match.group('command')}: more than one line for a part in a line")
+        else:
+            body = output
+        return f"<!-- make: {match.group('command')} -->{body}<!-- end -->"
+
+    return PART.sub(part, text)
+
+
+def plots_differ(write):
+    """The plots that a fresh drawing changes, redrawn in place with
+    `write`; None where matplotlib is missing."""
+    if subprocess.run([PLOTTER, "-c", "import matplotlib"], capture_output=True,
+                      check=False).returncode != 0:
+        return None
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run([PLOTTER, str(HERE / "plots.py"), PLOTS_FROM, "--out-dir", folder],
+                       cwd=HERE, check=True, stdout=subprocess.DEVNULL)
+        changed = []
+        for drawn in sorted(pathlib.Path(folder).glob("*.svg")):
+            kept = HERE / "plots" / drawn.name
+            if not kept.exists() or kept.read_bytes() != drawn.read_bytes():
+                changed.append(kept.name)
+                if write:
+                    kept.write_bytes(drawn.read_bytes())
+        return changed
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    action = parser.add_mutually_exclusive_group(required=True)
+    action.add_argument("--check", action="store_true")
+    action.add_argument("--write", action="store_true")
+    args = parser.parse_args()
+    differs = False
+    for document in DOCUMENTS:
+        text = document.read_text()
+        made = regenerate(text)
+        if made == text:
+            continue
+        differs = True
+        if args.write:
+            document.write_text(made)
+            print(f"rewrote {document.name}'s generated parts")
+        else:
+            sys.stdout.writelines(difflib.unified_diff(
+                text.splitlines(keepends=True), made.splitlines(keepends=True),
+                f"{document.name} as committed", f"{document.name} from the data"))
+    changed = plots_differ(args.write)
+    if changed is None:
+        print(f"plots not checked: {PLOTTER} has no matplotlib", file=sys.stderr)
+    elif changed:
+        differs = True
+        print(("redrew " if args.write else "plots that differ from the data: ") +
+              ", ".join(changed))
+    if differs and args.check:
+        sys.exit("the READMEs or plots differ from what the committed data make: "
+                 "run bench/report.py --write")
+
+
+if __name__ == "__main__":
+    main()
