@@ -36,65 +36,96 @@ RELOCATION = re.compile(r"^\s+[0-9a-f]+: R_\S+\s+(.+?)(?:[-+]0x[0-9a-f]+)?$")
 # A call or jump to a function of the same object, resolved without a
 # relocation: objdump names its target.
 LOCAL_TARGET = re.compile(r"^[0-9a-f]+ <(.+?)>$")
+PADDING_LEA = re.compile(r"^0x0\((%[a-z]+)(,%[a-z]+,1)?\),\1$")
 REFUSAL = "suVectorDetail::refuse()"
 COUNTS = ["refusals", "double_throws", "traps", "at_throws"]
 
 
-def functions(objects):
-    """Name -> its instructions, each (mnemonic, operands, the symbols its
-    relocations name, address), from every object file."""
-    found = {}
-    for path in objects:
-        listing = subprocess.run(["objdump", "-drC", "--no-show-raw-insn", str(path)],
-                                 capture_output=True, text=True, check=True).stdout
-        current = None
-        for line in listing.splitlines():
-            if (match := FUNCTION.match(line)) is not None:
-                current = found.setdefault(match.group(1), [])
-            elif current is None:
-                continue
-            elif (match := RELOCATION.match(line)) is not None and current:
-                current[-1][2].append(match.group(1))
-            elif (match := INSTRUCTION.match(line)) is not None:
-                current.append((match.group(2), match.group(3), [], match.group(1)))
+def parse(listing, where, found):
+    """Adds the functions of one object's `objdump -drC` listing to
+    `found`, keyed by (where, name)."""
+    current = None
+    for line in listing.splitlines():
+        if (match := FUNCTION.match(line)) is not None:
+            current = found.setdefault((where, match.group(1)), [])
+        elif current is None:
+            continue
+        elif (match := RELOCATION.match(line)) is not None and current:
+            current[-1][2].append(match.group(1))
+        elif (match := INSTRUCTION.match(line)) is not None:
+            current.append((match.group(2), match.group(3), [], match.group(1)))
     return found
 
 
-def callees(instructions, defined):
-    """The functions of the build's own that these instructions call or jump
-    to."""
+def functions(objects):
+    """(object, name) -> its instructions, each (mnemonic, operands, the
+    symbols its relocations name, address), from every object file. Two
+    files may each have a local function of the same name."""
+    found = {}
+    for path in objects:
+        parse(subprocess.run(["objdump", "-drC", "--no-show-raw-insn", str(path)],
+                             capture_output=True, text=True, check=True).stdout,
+              path.name, found)
+    return found
+
+
+def padding(mnemonic, operands):
+    """Whether an instruction is one of the no-ops that align the next
+    function."""
+    return (mnemonic.startswith("nop") or mnemonic in ("xchg", "data16", "cs", "ds")
+            or (mnemonic == "lea" and PADDING_LEA.match(operands) is not None))
+
+
+def callees(instructions, defined, where):
+    """The functions of the build's own that these instructions, of object
+    `where`, call or jump to: the object's own first, then any other's. A
+    jump over the padding at a function's end, which the assembler writes
+    where the padding is long, goes nowhere."""
     names = set()
-    for mnemonic, operands, symbols, _ in instructions:
-        if not mnemonic.startswith(("call", "jmp")) and not mnemonic.startswith("j"):
+    for index, (mnemonic, operands, symbols, _) in enumerate(instructions):
+        if not mnemonic.startswith(("call", "j")):
             continue
-        targets = symbols or ([m.group(1)] if (m := LOCAL_TARGET.match(operands)) else [])
-        names.update(t for t in targets if t in defined)
+        if symbols:
+            targets = symbols
+        elif (m := LOCAL_TARGET.match(operands)) is not None:
+            if mnemonic == "jmp" and all(padding(m2, o2) for m2, o2, *_ in
+                                         instructions[index + 1:]):
+                continue
+            targets = [m.group(1)]
+        else:
+            continue
+        for target in targets:
+            if (where, target) in defined:
+                names.add((where, target))
+            else:
+                names.update(key for key in defined if key[1] == target)
     return names
 
 
 def row_functions(defined, row, peer):
-    """The names of Row<bench::Peer>(benchmark::State&) and its clones."""
+    """The (object, name) of Row<bench::Peer>(benchmark::State&) and its
+    clones."""
     pattern = re.compile(rf"(^|[\s:]){re.escape(row)}<bench::{re.escape(peer)}>\(benchmark::State&\)")
-    return sorted(name for name in defined if pattern.search(name))
+    return sorted(key for key in defined if pattern.search(key[1]))
 
 
 def reached(defined, roots):
     """The roots and every function of the build's own they reach, the
-    refusal left out."""
+    refusal left out: the roots first, then the rest by name."""
     seen, todo = set(), list(roots)
     while todo:
-        name = todo.pop()
-        if name in seen or name == REFUSAL:
+        key = todo.pop()
+        if key in seen or key[1] == REFUSAL:
             continue
-        seen.add(name)
-        todo.extend(callees(defined[name], defined))
-    return sorted(seen)
+        seen.add(key)
+        todo.extend(callees(defined[key], defined, key[0]))
+    return list(roots) + sorted(seen - set(roots), key=lambda key: (key[1], key[0]))
 
 
-def count(defined, names):
+def count(defined, keys):
     counts = dict.fromkeys(COUNTS, 0)
-    for name in names:
-        for mnemonic, _, symbols, _ in defined[name]:
+    for key in keys:
+        for mnemonic, _, symbols, _ in defined[key]:
             if mnemonic == "ud2":
                 counts["traps"] += 1
             for symbol in symbols:
@@ -127,13 +158,25 @@ def measure(build_dir, configuration):
     return lines
 
 
-def write(path, lines):
+def write(path, lines, keep_others=False):
+    """The lines into `path`. With `keep_others`, the lines there already of
+    configurations that `lines` doesn't have stay, and each configuration
+    keeps its place: a run of some configurations keeps the others' counts."""
     path = pathlib.Path(path)
+    by_configuration = {}
+    if keep_others and path.exists():
+        with open(path, newline="") as f:
+            for line in csv.DictReader(f):
+                by_configuration.setdefault(line["configuration"], []).append(line)
+    for configuration in dict.fromkeys(line["configuration"] for line in lines):
+        by_configuration[configuration] = [l for l in lines
+                                           if l["configuration"] == configuration]
     path.parent.mkdir(parents=True, exist_ok=True)
     with open(path, "w", newline="") as f:
         writer = csv.DictWriter(f, fieldnames=["configuration", "row", "peer", *COUNTS])
         writer.writeheader()
-        writer.writerows(lines)
+        for kept in by_configuration.values():
+            writer.writerows(kept)
 
 
 def table(path):
@@ -169,9 +212,10 @@ def main():
         sys.exit(f"{args.build_dir}: no object files of the benchmark")
     if args.show:
         defined = functions(objects_of(args.build_dir))
-        for name in reached(defined, row_functions(defined, *args.show)):
-            print(f"<{name}>:")
-            for mnemonic, operands, symbols, address in defined[name]:
+        for key in reached(defined, row_functions(defined, *args.show)):
+            name = key[1]
+            print(f"<{name}> in {key[0]}:")
+            for mnemonic, operands, symbols, address in defined[key]:
                 operands = operands.replace(f"<{name}+", "<+")
                 print(f"  {address:>6} {mnemonic:8} {operands}" +
                       (f"    [{', '.join(symbols)}]" if symbols else ""))

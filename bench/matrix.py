@@ -16,7 +16,7 @@ Every build is made first, --jobs at a time; then the builds run one after
 another, so that each measures on a machine that is otherwise quiet.
 
 --sweep: every size from 1 to 2^24 elements, in powers of 4, and 15, at
-eight placements per configuration, three repetitions of at least 10 ms
+eight placements per configuration, three repetitions of at least 20 ms
 each. --check: the cells of the sweep's results that its builds can't
 decide (see ratios.py), again at sixteen placements with nine repetitions
 each. --rows: only the rows whose names match, for rows that are new or
@@ -25,9 +25,10 @@ a whole. --filter: only the benchmarks whose names match (Google
 Benchmark's --benchmark_filter), to measure single cells again. With
 --check, --rows or --filter the cells measured replace theirs in the CSV and
 the rest stay; the machine record notes the run. --placements N: N of the
-mode's placements, spread evenly. --smoke: two placements (one for the sweep) and brief
-runs, to show that everything builds and runs; its figures mean nothing.
---program: one benchmark already built, run once at the tables' sizes.
+mode's placements, spread evenly. --smoke: two placements and brief runs,
+into the build folder, to show that everything builds and runs; its figures
+mean nothing. --program: one benchmark already built, run once at the
+tables' sizes, into the build folder unless --out says otherwise.
 --describe: the machine record as the README states it. --configurations,
 --min-time and --repetitions narrow a run, or trade its length for its
 precision.
@@ -74,7 +75,7 @@ CONFIGURATIONS = [
     ("GCC -O2 i386", "g++", "-O2", "cmake/toolchains/linux-i686.cmake"),
 ]
 # (minimum seconds, repetitions) of each benchmark in each mode.
-TIMES = {"sweep": (0.01, 3), "check": (0.02, 9), "program": (0.05, 15), "smoke": (0.002, 2)}
+TIMES = {"sweep": (0.02, 3), "check": (0.02, 9), "program": (0.05, 15), "smoke": (0.002, 2)}
 # The tables' sizes, and the rows that have none, for a single build.
 PROGRAM_FILTER = "/(15|4096)$|Make<.*>/1048576$|RejectAndCatch"
 FIELDS = ["configuration", "row", "peer", "size", "measure", "median", "lowest", "highest",
@@ -271,7 +272,9 @@ def main():
     if not (args.sweep or args.check or args.program):
         parser.error("choose --sweep, --check or --program")
     build_root = pathlib.Path(args.build_dir)
-    default_out = (build_root / "sweep-smoke.csv" if args.smoke
+    # Only a full sweep or check writes the committed results by default.
+    default_out = (build_root / "program.csv" if args.program
+                   else build_root / "sweep-smoke.csv" if args.smoke
                    else SOURCE / "bench" / "results" / "sweep.csv")
     out = pathlib.Path(args.out) if args.out else default_out
 
@@ -291,7 +294,9 @@ def main():
             configurations = [c for c in configurations if c[0] in chosen]
         shifts = CHECK_SHIFTS if args.check else SWEEP_SHIFTS
         if args.smoke:
-            shifts = shifts[:1] if args.sweep else SWEEP_SHIFTS[::4]
+            # Two, so that a smoke sweep has spreads and the check cells
+            # to measure again; the check's are the sweep's, built already.
+            shifts = SWEEP_SHIFTS[::4]
         elif args.placements:
             shifts = shifts[::max(1, len(shifts) // args.placements)][:args.placements]
         if args.check:
@@ -349,7 +354,7 @@ def main():
         if disassembly.objects_of(folder):
             counted += disassembly.measure(folder, name)
     if counted:
-        disassembly.write(out.parent / "disassembly.csv", counted)
+        disassembly.write(out.parent / "disassembly.csv", counted, keep_others=merge)
 
     results, names = read(out)
     print(f"{mode}: {len(shifts)} builds per configuration, {seconds:.0f} s of runs; "

@@ -10,7 +10,8 @@ no test.
     ratios.py RESULTS_CSV... [--markdown] [--sizes 15,4096]
     ratios.py RESULTS_CSV... --list missed|undecided [--from SIZE]
     ratios.py RESULTS_CSV... --verdicts [--from SIZE]
-    ratios.py RESULTS_CSV... --span ROW:PEER [--configurations A,B] [--from SIZE] [--to SIZE]
+    ratios.py RESULTS_CSV... --span ROW:PEER[,ROW:PEER] [--configurations A,B] [--from SIZE]
+              [--to SIZE] [--measure ns_per_element]
 
 A later CSV's cells replace an earlier one's (a re-run of single cells). The
 CSV has one line per configuration, row, peer, size and measure, with the
@@ -302,15 +303,20 @@ def verdicts(results, configurations, smallest):
 
 
 def span(results, configurations, what, smallest, largest, measure):
-    """The lowest and highest median of one row and peer over the chosen
+    """The lowest and highest median of some rows against their peers
+    ("Row:Peer,Row", the peer Raw where none is named) over the chosen
     configurations and sizes, as "lowest-highest"."""
-    row, _, peer = what.partition(":")
+    wanted = set()
+    for part in what.split(","):
+        row, _, peer = part.partition(":")
+        wanted.add((row, peer or "Raw"))
     values = [v[0] for (c, r, p, size, m), v in results.items()
-              if (r, p, m) == (row, peer or "Raw", measure) and c in configurations
+              if (r, p) in wanted and m == measure and c in configurations
               and smallest <= size <= largest]
     if not values:
         sys.exit(f"{what}: no {measure} in the chosen configurations and sizes")
-    return f"{min(values):.2f}-{max(values):.2f}"
+    lowest, highest = f"{min(values):.2f}", f"{max(values):.2f}"
+    return lowest if lowest == highest else f"{lowest}-{highest}"
 
 
 def main():
@@ -323,7 +329,7 @@ def main():
     parser.add_argument("--verdicts", action="store_true",
                         help="count the cells met, missed and undecided instead")
     parser.add_argument("--span", metavar="ROW:PEER",
-                        help="the lowest and highest median of one row and peer instead")
+                        help="the lowest and highest median of these rows and peers instead")
     parser.add_argument("--measure", default="ratio", choices=["ratio", "ns_per_element"])
     parser.add_argument("--configurations", help="for --span: these alone, by commas")
     parser.add_argument("--from", dest="smallest", type=int, default=0, metavar="SIZE")

@@ -1,17 +1,35 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
-"""The verdicts the tables print, and the README's generated parts: what
-decides a cell, and that a part is made again from its command alone."""
+"""The verdicts the tables print, the cells the check measures again, the
+figures the README's prose takes from queries, the counts of what is left
+of the checks, the machine record's caches, and the README's generated
+parts: what decides each, on small fixtures."""
 import collections
+import csv
 import pathlib
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
+import disassembly  # noqa: E402
+import matrix  # noqa: E402
 import ratios  # noqa: E402
 import report  # noqa: E402
+
+
+def results_csv(folder, lines, name="results.csv"):
+    """A results CSV of (configuration, row, peer, size, median, lowest,
+    highest) ratios, from 8 builds each."""
+    path = pathlib.Path(folder) / name
+    with open(path, "w", newline="") as f:
+        writer = csv.writer(f)
+        writer.writerow(matrix.FIELDS)
+        for configuration, row, peer, size, median, lowest, highest in lines:
+            writer.writerow([configuration, row, peer, size, "ratio", median, lowest, highest, 8])
+    return path
 
 Case = collections.namedtuple("Case", "median lowest highest expected why")
 
@@ -61,6 +79,162 @@ class Verdict(unittest.TestCase):
             ratios.ROWS = saved
         self.assertEqual(["loops", "indexed"], [r.plot for r in made])
         self.assertEqual([ratios.TABLE_SIZES] * 2, [r.sizes for r in made])
+
+
+class CheckAgain(unittest.TestCase):
+    """The check measures the undecided cells again: the vector and that
+    peer at that size, and nothing else."""
+
+    LINES = [
+        ("GCC -O2", "WriteInOrder", "Hardened", 4096, 1.00, 0.70, 1.50),  # undecided
+        ("GCC -O2", "WriteInOrder", "At", 4096, 1.00, 0.95, 1.04),        # met
+        ("GCC -O2", "WriteInOrder", "Hardened", 16, 1.00, 0.50, 2.00),    # no goal at 16
+        ("GCC -O2", "ReadAtRandom", "At", 4096, 1.00, 0.50, 2.00),        # bound: no goal
+        ("GCC -O2", "WriteInOrder", "Raw", 4096, 1.00, 0.50, 2.00),       # no goal
+        ("Clang -O2", "RejectAndCatch", "At", 0, 0.70, 0.50, 0.90),       # undecided, no size
+        ("Clang -O2", "FillMember", "Raw", 64, 1.00, 0.80, 1.20),         # undecided
+        ("Clang -O2", "FillMember", "Raw", 4096, 1.20, 1.10, 1.50),       # missed
+    ]
+
+    def test_filters(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = results_csv(folder, self.LINES)
+            self.assertEqual(
+                {"GCC -O2": "^(WriteInOrder<(Checked|Hardened)>/4096)$",
+                 "Clang -O2": "^(FillMember<(Checked|Raw)>/64|RejectAndCatch<(Checked|At)>)$"},
+                matrix.undecided_filters(path, ["GCC -O2", "Clang -O2", "Clang -O3"]))
+            self.assertEqual({"Clang -O2": "^(RejectAndCatch<(Checked|At)>)$"},
+                             matrix.undecided_filters(path, ["GCC -O2", "Clang -O2"],
+                                                      only="Reject"))
+
+    def test_measured_cells_replace_theirs_and_the_rest_stay(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = results_csv(folder, self.LINES[:2] + self.LINES[5:6])
+            again = [{"configuration": "GCC -O2", "row": "WriteInOrder", "peer": "Hardened",
+                      "size": 4096, "measure": "ratio", "median": "1.02", "lowest": "0.98",
+                      "highest": "1.04", "builds": 16}]
+            matrix.write_csv(path, again, keep_from=path)
+            results, configurations = ratios.read(path)
+        self.assertEqual(["GCC -O2", "Clang -O2"], configurations, "in CONFIGURATIONS' order")
+        self.assertEqual((1.02, 0.98, 1.04, 16),
+                         results[("GCC -O2", "WriteInOrder", "Hardened", 4096, "ratio")])
+        self.assertEqual((1.00, 0.95, 1.04, 8),
+                         results[("GCC -O2", "WriteInOrder", "At", 4096, "ratio")])
+        self.assertEqual(3, len(results))
+
+
+class Span(unittest.TestCase):
+    """The README's prose figures: the lowest and highest median of chosen
+    rows, peers, configurations and sizes."""
+
+    LINES = [
+        ("GCC -O2", "FillAlgorithm", "Raw", 64, 1.50, 1.0, 2.0),
+        ("GCC -O2", "FillAlgorithm", "Raw", 4096, 4.00, 1.0, 9.0),
+        ("GCC -O2", "FillAlgorithm", "Raw", 16777216, 1.46, 1.0, 2.0),
+        ("Clang -O2", "FillAlgorithm", "Raw", 4096, 7.43, 1.0, 9.0),
+        ("GCC -O2", "WriteInOrder", "Hardened", 4096, 1.054, 1.0, 2.0),
+        ("GCC -O2", "WriteInOrder", "At", 4096, 0.90, 0.8, 1.0),
+    ]
+    CASES = [
+        # (what, configurations, from, to, expected)
+        ("FillAlgorithm", ["GCC -O2", "Clang -O2"], 0, 1 << 62, "1.46-7.43"),
+        ("FillAlgorithm", ["GCC -O2"], 64, 4096, "1.50-4.00"),
+        ("FillAlgorithm", ["GCC -O2", "Clang -O2"], 4096, 4096, "4.00-7.43"),
+        ("FillAlgorithm:Raw", ["GCC -O2"], 16777216, 1 << 62, "1.46"),
+        ("WriteInOrder:Hardened", ["GCC -O2"], 0, 1 << 62, "1.05"),
+        ("WriteInOrder:Hardened,WriteInOrder:At", ["GCC -O2"], 0, 1 << 62, "0.90-1.05"),
+    ]
+
+    def test_cases(self):
+        with tempfile.TemporaryDirectory() as folder:
+            results, _ = ratios.read(results_csv(folder, self.LINES))
+        for what, configurations, smallest, largest, expected in self.CASES:
+            with self.subTest(what=what, configurations=configurations, sizes=(smallest, largest)):
+                self.assertEqual(expected, ratios.span(results, configurations, what, smallest,
+                                                       largest, "ratio"))
+
+    def test_nothing_chosen_fails(self):
+        with tempfile.TemporaryDirectory() as folder:
+            results, _ = ratios.read(results_csv(folder, self.LINES))
+        with self.assertRaises(SystemExit):
+            ratios.span(results, ["GCC -O2"], "FillAlgorithm", 5, 10, "ratio")
+
+
+# Two objects' listings, as objdump -drC prints them. In the first, the
+# vector's row checks in line, calls a helper of its own that refuses, and
+# ends with a jump over padding to a function that traps; its .cold part
+# refuses too. The second has a local helper of the same name that throws,
+# which a row there jumps to from code that goes on.
+FIRST = """
+0000000000000000 <void (anonymous namespace)::Row<bench::Checked>(benchmark::State&)>:
+   0:\tcmp    %rax,%rsi
+   3:\tje     9 <void (anonymous namespace)::Row<bench::Checked>(benchmark::State&)+0x9>
+\t\t\t5: R_X86_64_PC32\t.text.unlikely+0x2
+   9:\tcall   20 <helper() [clone .part.0]>
+   e:\tjmp    40 <trapper()>
+  13:\tlea    0x0(%esi,%eiz,1),%esi
+  1a:\tnopw   0x0(%rax,%rax,1)
+
+0000000000000020 <helper() [clone .part.0]>:
+  20:\tcall   25 <helper() [clone .part.0]+0x5>
+\t\t\t21: R_X86_64_PLT32\tsuVectorDetail::refuse()-0x4
+
+0000000000000040 <trapper()>:
+  40:\tud2
+
+0000000000000000 <void (anonymous namespace)::Row<bench::Checked>(benchmark::State&) [clone .cold]>:
+   0:\tcall   5 <void (anonymous namespace)::Row<bench::Checked>(benchmark::State&) [clone .cold]+0x5>
+\t\t\t1: R_X86_64_PLT32\tsuVectorDetail::refuse()-0x4
+"""
+SECOND = """
+0000000000000000 <helper() [clone .part.0]>:
+   0:\tlea    0x0(%rip),%rsi        # 7 <helper() [clone .part.0]+0x7>
+\t\t\t3: R_X86_64_PC32\ttypeinfo for double-0x4
+   7:\tcall   c <helper() [clone .part.0]+0xc>
+\t\t\t8: R_X86_64_PLT32\tstd::__throw_out_of_range_fmt(char const*, ...)-0x4
+
+0000000000000020 <void (anonymous namespace)::Row<bench::Raw>(benchmark::State&)>:
+  20:\tjmp    0 <helper() [clone .part.0]>
+  25:\tmov    %rax,%rbx
+  28:\tud2
+  2a:\tnop
+"""
+
+
+class CountedChecks(unittest.TestCase):
+    def setUp(self):
+        self.defined = disassembly.parse(FIRST, "first.o", {})
+        disassembly.parse(SECOND, "second.o", self.defined)
+
+    def counted(self, peer):
+        roots = disassembly.row_functions(self.defined, "Row", peer)
+        return disassembly.count(self.defined, disassembly.reached(self.defined, roots))
+
+    def test_the_row_its_clone_and_its_own_helper_not_the_padding_jump(self):
+        self.assertEqual({"refusals": 2, "double_throws": 0, "traps": 0, "at_throws": 0},
+                         self.counted("Checked"))
+
+    def test_a_local_helper_is_the_one_of_its_own_object(self):
+        self.assertEqual({"refusals": 0, "double_throws": 1, "traps": 1, "at_throws": 1},
+                         self.counted("Raw"))
+
+    def test_no_function_no_count(self):
+        self.assertEqual([], disassembly.row_functions(self.defined, "Row", "At"))
+
+
+class MachineRecord(unittest.TestCase):
+    def test_caches_with_their_sharing(self):
+        record = {"cpu": "a CPU", "cores": 4, "core_cpu_list": "0,2",
+                  "caches": [{"level": 1, "type": "Data", "bytes": 32768,
+                              "shared_cpu_list": "0,2"},
+                             {"level": 3, "type": "Unified", "bytes": 16 << 20,
+                              "shared_cpu_list": "0-3"},
+                             {"level": 2, "type": "Unified", "bytes": 512 << 10}],
+                  "compilers": {"g++": "g++ 12"}, "placements": 8, "seconds": 600,
+                  "date": "2026-12-23"}
+        self.assertIn("caches as sysfs gives them: 32 KiB L1 data per core, 16 MiB L3 shared "
+                      "by CPUs 0-3, 512 KiB L2 (sharing not recorded).",
+                      matrix.describe(record))
 
 
 class GeneratedParts(unittest.TestCase):
