@@ -122,7 +122,11 @@ def plot(results, configurations, caches, path, title, measure, lines, finish):
         axes.set_title(configuration, fontsize=9)
         axes.grid(True, which="major", linewidth=0.3)
         finish(axes)
-    axes_list[0].legend(fontsize=7, loc="best")
+    # The legend where there are lines: a plot of rows that the data lack
+    # has none.
+    labelled = [axes for axes in axes_list if axes.get_legend_handles_labels()[0]]
+    if labelled:
+        labelled[0].legend(fontsize=7, loc="best")
     figure.suptitle(title, fontsize=10)
     figure.tight_layout()
     figure.savefig(path, metadata={"Date": None})
