@@ -279,8 +279,9 @@ const std::vector<int>& randomIndices(int n) {
     auto& indices = made[n];
     if (indices.empty()) {
         indices.resize(static_cast<std::size_t>(n));
-        std::mt19937 random(
-            1);  // NOLINT(cert-msc32-c,cert-msc51-cpp,bugprone-random-generator-seed)
+        // A fixed seed, so that every row reads the same indices.
+        // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp,bugprone-random-generator-seed)
+        std::mt19937 random(1);
         std::uniform_int_distribution<int> anywhere(0, n - 1);
         std::generate(indices.begin(), indices.end(), [&] { return anywhere(random); });
     }
