@@ -20,6 +20,7 @@ using bench::At;
 using bench::Checked;
 using bench::Hardened;
 using bench::hide;
+using bench::keep;
 using bench::length;
 using bench::Raw;
 using bench::Sizes;
@@ -77,8 +78,9 @@ void ViewWriteInOrder(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-// Integers, summed into a local that is handed over once per pass, so that
-// the loop can be vectorised and the sum isn't one chain of dependent adds.
+// Integers, summed into a local whose copy is handed over once per pass
+// (bench::keep), so that the loop can be vectorised and the sum isn't one
+// chain of dependent adds.
 template <typename Access>
 void ViewSumInOrder(benchmark::State& state) {
     const int n = length(state);
@@ -91,7 +93,7 @@ void ViewSumInOrder(benchmark::State& state) {
         for (int i = 0; i < n; ++i) {
             sum += ViewOf<Access>::at(view, i);
         }
-        benchmark::DoNotOptimize(sum);
+        keep(sum);
     }
     state.SetItemsProcessed(state.iterations() * n);
 }

@@ -283,7 +283,7 @@ const std::vector<int>& randomIndices(int n) {
         // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp,bugprone-random-generator-seed)
         std::mt19937 random(1);
         std::uniform_int_distribution<int> anywhere(0, n - 1);
-        std::generate(indices.begin(), indices.end(), [&] { return anywhere(random); });
+        std::ranges::generate(indices, [&] { return anywhere(random); });
     }
     return indices;
 }

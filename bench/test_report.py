@@ -106,21 +106,38 @@ class CheckAgain(unittest.TestCase):
             self.assertEqual({"Clang -O2": "^(RejectAndCatch<(Checked|At)>)$"},
                              matrix.undecided_filters(path, ["GCC -O2", "Clang -O2"],
                                                       only="Reject"))
+            # Rows by their whole names: "Fill" is no row of its own.
+            self.assertEqual({"Clang -O2": "^(FillMember<(Checked|Raw)>/64)$"},
+                             matrix.undecided_filters(path, ["GCC -O2", "Clang -O2"],
+                                                      rows="Fill.*"))
+            self.assertEqual({}, matrix.undecided_filters(path, ["GCC -O2", "Clang -O2"],
+                                                          rows="Fill"))
 
-    def test_measured_cells_replace_theirs_and_the_rest_stay(self):
+    def measured_again(self, size, builds, replaced=()):
+        """The results after GCC -O2's WriteInOrder against the hardened []
+        at `size` is measured again over three kept lines."""
         with tempfile.TemporaryDirectory() as folder:
             path = results_csv(folder, self.LINES[:2] + self.LINES[5:6])
             again = [{"configuration": "GCC -O2", "row": "WriteInOrder", "peer": "Hardened",
-                      "size": 4096, "measure": "ratio", "median": "1.02", "lowest": "0.98",
-                      "highest": "1.04", "builds": 16}]
-            matrix.write_csv(path, again, keep_from=path)
-            results, configurations = ratios.read(path)
+                      "size": size, "measure": "ratio", "median": "1.02", "lowest": "0.98",
+                      "highest": "1.04", "builds": builds}]
+            matrix.write_csv(path, again, keep_from=path, replaced=replaced)
+            return ratios.read(path)
+
+    def test_measured_cells_replace_theirs_and_the_rest_stay(self):
+        results, configurations = self.measured_again(4096, 16)
         self.assertEqual(["GCC -O2", "Clang -O2"], configurations, "in CONFIGURATIONS' order")
         self.assertEqual((1.02, 0.98, 1.04, 16),
                          results[("GCC -O2", "WriteInOrder", "Hardened", 4096, "ratio")])
         self.assertEqual((1.00, 0.95, 1.04, 8),
                          results[("GCC -O2", "WriteInOrder", "At", 4096, "ratio")])
         self.assertEqual(3, len(results))
+
+    def test_a_row_measured_anew_keeps_none_of_its_old_lines(self):
+        results, _ = self.measured_again(1024, 8, replaced={("GCC -O2", "WriteInOrder")})
+        self.assertEqual([("GCC -O2", "WriteInOrder", "Hardened", 1024, "ratio"),
+                          ("Clang -O2", "RejectAndCatch", "At", 0, "ratio")],
+                         sorted(results, key=lambda k: k[0] != "GCC -O2"))
 
 
 class Span(unittest.TestCase):
