@@ -28,6 +28,7 @@ Compilers that aren't installed are skipped.
 """
 import argparse
 import csv
+import math
 import pathlib
 import shutil
 import statistics
@@ -156,10 +157,18 @@ def read_results(path):
     return [(name, standard, medians) for (name, standard), medians in rows.items()], runs, how
 
 
+def files_to_pay(medians):
+    """How many importing files save, together, what building the module
+    once costs: the fewest n with n * (included - imported) >= built."""
+    saved = medians[INCLUDED] - medians[IMPORTED]
+    return str(math.ceil(medians[MODULE_BUILT] / saved)) if saved > 0 else "none"
+
+
 def print_table(rows, runs, how, markdown):
     ours = LABELS[0]
     header = ["compiler", "C++", f"{ours} (ms)", *[f"against {label}" for label in LABELS[1:]],
-              f"{IMPORTED} (ms)", "imported against included", f"{MODULE_BUILT} (ms)"]
+              f"{IMPORTED} (ms)", "imported against included", f"{MODULE_BUILT} (ms)",
+              "files that make up for the module's build"]
     if markdown:
         print("| " + " | ".join(header) + " |")
         print("|" + "---|" * len(header))
@@ -171,9 +180,9 @@ def print_table(rows, runs, how, markdown):
             cells.append(f"{medians[ours] / medians[label]:.2f}" if label in medians else "")
         if IMPORTED in medians:
             cells += [f"{medians[IMPORTED] * 1000:.0f}", f"{medians[IMPORTED] / medians[ours]:.2f}",
-                      f"{medians[MODULE_BUILT] * 1000:.0f}"]
+                      f"{medians[MODULE_BUILT] * 1000:.0f}", files_to_pay(medians)]
         else:
-            cells += ["", "", ""]
+            cells += ["", "", "", ""]
         print(("| " + " | ".join(cells) + " |") if markdown else "  ".join(cells))
     print(f"median of {runs} compiles each, {how}; goal: at most 1.10 against the "
           "headers it needs")
