@@ -26,7 +26,11 @@ using bench::Raw;
 using bench::Sizes;
 
 // What each side's loops work on: a view of the vector where the side has
-// one, and the std::vector itself for at and the hardened [].
+// one, and the std::vector itself for at and the hardened []. Every side
+// indexes what it works on in place, by reference: a view copied at each
+// access is copied from memory that the loop's stores might reach, as far
+// as the optimiser can tell, so its fields would be loaded again at every
+// element.
 template <typename Access>
 struct ViewOf {
     template <typename E>
@@ -45,7 +49,7 @@ struct ViewOf<Checked> {
         return v;
     }
     template <typename E>
-    static E& at(suSpan<E> view, int i) {
+    static E& at(const suSpan<E>& view, int i) {
         return view[i];
     }
 };
@@ -56,7 +60,7 @@ struct ViewOf<Raw> {
         return v;
     }
     template <typename E>
-    static E& at(std::span<E> view, int i) {
+    static E& at(const std::span<E>& view, int i) {
         return view[static_cast<std::size_t>(i)];
     }
 };
