@@ -237,13 +237,23 @@ private:
     // The one bounds check of the view's element access, as the vector's.
     template <typename Index>
     [[nodiscard]] constexpr T* checked(Index index) const {
+        T* const start = beforeCheck();
         if (!suVectorDetail::isInside(index, count)) {
             suVectorDetail::refuse();
         }
         // In bounds: the check above accepted index.
         SUVECTOR_UNSAFE_BUFFER_BEGIN
-        return elements + static_cast<std::ptrdiff_t>(index);
+        return start + static_cast<std::ptrdiff_t>(index);
         SUVECTOR_UNSAFE_BUFFER_END
+    }
+
+    constexpr T* beforeCheck() const noexcept {
+#ifdef __GNUC__
+        if (!__builtin_is_constant_evaluated()) {
+            return static_cast<T*>(__builtin_assume_aligned(elements, alignof(T)));
+        }
+#endif
+        return elements;
     }
 
     static constexpr bool isConstantEvaluated() noexcept {
