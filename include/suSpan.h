@@ -247,7 +247,11 @@ private:
         SUVECTOR_UNSAFE_BUFFER_END
     }
 
-    constexpr T* beforeCheck() const noexcept {
+    // Read before the check, as the vector's firstElement() is, and for the
+    // same reason: read only after it, Clang 22 -O3 loads the pointer again
+    // at every element of a loop. The elements of whatever the view was made
+    // from are aligned for T, so saying so costs no instruction.
+    [[nodiscard]] constexpr T* beforeCheck() const noexcept {
 #ifdef __GNUC__
         if (!__builtin_is_constant_evaluated()) {
             return static_cast<T*>(__builtin_assume_aligned(elements, alignof(T)));
