@@ -60,10 +60,14 @@ ROWS = [
     Row("WriteInOrderWide", "indexed write, `std::size_t` index",
         [("At", 1.05), ("Hardened", None), ("Raw", None)], plot="values-views"),
     ("SumInOrder", "indexed sum of ints", ACCESS_PEERS),
+    # Three vectors indexed at once; against the trap, reported.
+    ("FilterInOrder", "eight-tap filter over three vectors",
+     [("At", 1.05), ("Hardened", None), ("Raw", None)]),
     Row("ReadAtRandom", "random reads", ACCESS_PEERS, bound="latency"),
     ("RangeForWrite", "range-for write", [("Raw", 1.05)]),
     ("RangeForSum", "range-for sum of ints", [("Raw", 1.05)]),
     ("ReverseRangeForWrite", "reverse range-for write", [("Raw", 1.05)]),
+    ("ReverseViewWrite", "`std::views::reverse` write", [("Raw", 1.05)]),
     ("BulkCopy", "`copy_from`", [("Raw", 1.05)]),
     ("FillMember", "`fill`", [("Raw", 1.05)]),
     ("Equals", "`==` of ints", [("Raw", 1.05)]),
@@ -71,6 +75,7 @@ ROWS = [
     Row("CopyAlgorithm", "`std::copy`", [("Raw", None)], plot="algorithms"),
     Row("RangesCopy", "`std::ranges::copy`", [("Raw", None)], plot="algorithms"),
     Row("FillAlgorithm", "`std::fill`", [("Raw", 1.05)], plot="algorithms"),
+    Row("RangesFillAlgorithm", "`std::ranges::fill`", [("Raw", 1.05)], plot="algorithms"),
     Row("EqualAlgorithm", "`std::equal` of ints", [("Raw", None)], plot="algorithms"),
     Row("RejectAndCatch", "a rejection, thrown and caught", [("At", 0.70)], plot="none"),
     # For making, one size that fills the second cache instead of 4096.

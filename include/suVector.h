@@ -87,13 +87,15 @@ inline constexpr bool isInteger =
     std::is_integral_v<I> && !std::is_same_v<std::remove_cv_t<I>, bool>;
 
 // Whether `index`, of any integer type, names one of `count` elements. Both
-// are compared unsigned at the wider of the two widths: a negative index of
-// any type becomes larger than every count, so one compare covers both ends,
-// and no value is cut short before it is checked. For an int it is the same
-// single compare as (unsigned)index < (unsigned)count.
+// are compared unsigned, at the index's width or std::size_t's, whichever is
+// wider: a negative index of any type becomes larger than every count, so one
+// compare covers both ends, and no value is cut short before it is checked.
+// For an int it is the compare at() makes of its sign-extended size_t; at 32
+// bits, Clang 14 made every check of an unrolled filter's i + k from one umax
+// and ran it at half at()'s speed.
 template <typename Index>
 constexpr bool isInside(Index index, int count) noexcept {
-    using Wide = std::common_type_t<std::make_unsigned_t<Index>, unsigned>;
+    using Wide = std::common_type_t<std::make_unsigned_t<Index>, std::size_t>;
     return static_cast<Wide>(index) < static_cast<Wide>(count);
 }
 
@@ -135,8 +137,15 @@ public:
 // A position in one vector, always between its first element and its end,
 // both included. A step that would leave that range, a read of end(), and
 // it[k] outside the elements all throw the double 12.5 and change nothing.
-// Iterators of two different vectors compare and subtract by position alone:
-// a meaningless answer, but one that reads and writes nothing.
+// Iterators of two different vectors compare and subtract by their distances
+// from their own ends: a meaningless answer, but one that reads and writes
+// nothing.
+//
+// The position is kept as the count of elements from it to the end, so that
+// the end is 0 for every vector. A loop's test against end(), the read's
+// check and the step's are then one compare with that 0, which the optimiser
+// drops; and a walk back from end(), std::reverse_iterator's, starts at 0
+// and only grows, so its reads never meet the end.
 template <typename T>
 class suVectorIterator {
 public:
@@ -157,24 +166,28 @@ public:
               typename = std::enable_if_t<std::is_same_v<const U, T> && !std::is_const_v<U>>>
     // cppcheck-suppress noExplicitConstructor ; implicit, as for every container
     constexpr suVectorIterator(const suVectorIterator<U>& other) noexcept
-        : first(other.first), count(other.count), position(other.position) {}
+        : first(other.first), count(other.count), left(other.left) {}
 
     constexpr T& operator*() const { return *element(); }
     constexpr T* operator->() const { return element(); }
     constexpr T& operator[](difference_type k) const { return *(*this + k); }
 
     constexpr suVectorIterator& operator++() {
-        if (position == count) {
+        if (left == 0) {
             suVectorDetail::refuse();
         }
-        ++position;
+        --left;
         return *this;
     }
     constexpr suVectorIterator& operator--() {
-        if (position == 0) {
+        if (left == count) {
             suVectorDetail::refuse();
         }
-        --position;
+        ++left;
+        // Never the end after a step back. Told to the optimiser, the read
+        // in *--it, std::reverse_iterator's every read, needs no check, and
+        // GCC vectorises the loop.
+        promise(left > 0);
         return *this;
     }
     constexpr suVectorIterator operator++(int) {
@@ -188,19 +201,19 @@ public:
         return before;
     }
 
-    // Compared as the room left on each side, which can't overflow for any n.
+    // Compared as the room on each side, which can't overflow for any n.
     constexpr suVectorIterator& operator+=(difference_type n) {
-        if (n > count - position || n < -position) {
+        if (n > left || n < left - count) {
             suVectorDetail::refuse();
         }
-        position += n;
+        left -= n;
         return *this;
     }
     constexpr suVectorIterator& operator-=(difference_type n) {
-        if (n > position || n < position - count) {
+        if (n > count - left || n < -left) {
             suVectorDetail::refuse();
         }
-        position -= n;
+        left += n;
         return *this;
     }
     friend constexpr suVectorIterator operator+(suVectorIterator it, difference_type n) {
@@ -214,37 +227,37 @@ public:
     }
     friend constexpr difference_type operator-(const suVectorIterator& a,
                                                const suVectorIterator& b) noexcept {
-        return a.position - b.position;
+        return b.left - a.left;
     }
 
     friend constexpr bool operator==(const suVectorIterator& a,
                                      const suVectorIterator& b) noexcept {
-        return a.position == b.position;
+        return a.left == b.left;
     }
 #if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
     // != and the orderings come from these two, as for std::vector's.
     friend constexpr std::strong_ordering operator<=>(const suVectorIterator& a,
                                                       const suVectorIterator& b) noexcept {
-        return a.position <=> b.position;
+        return b.left <=> a.left;
     }
 #else
     friend constexpr bool operator!=(const suVectorIterator& a,
                                      const suVectorIterator& b) noexcept {
-        return a.position != b.position;
+        return a.left != b.left;
     }
     friend constexpr bool operator<(const suVectorIterator& a, const suVectorIterator& b) noexcept {
-        return a.position < b.position;
+        return a.left > b.left;
     }
     friend constexpr bool operator>(const suVectorIterator& a, const suVectorIterator& b) noexcept {
-        return a.position > b.position;
+        return a.left < b.left;
     }
     friend constexpr bool operator<=(const suVectorIterator& a,
                                      const suVectorIterator& b) noexcept {
-        return a.position <= b.position;
+        return a.left >= b.left;
     }
     friend constexpr bool operator>=(const suVectorIterator& a,
                                      const suVectorIterator& b) noexcept {
-        return a.position >= b.position;
+        return a.left <= b.left;
     }
 #endif
 
@@ -259,32 +272,54 @@ private:
     // is what std::to_address, std::span and the algorithms that unwrap an
     // iterator use.
     [[nodiscard]] constexpr T* address() const noexcept {
-        // In bounds: position is kept within 0 to count, and first + count is
-        // the array's one-past-the-end (or null + 0 with no vector).
+        // In bounds: left is kept within 0 to count, and first + count is the
+        // array's one-past-the-end (or null + 0 with no vector).
         SUVECTOR_UNSAFE_BUFFER_BEGIN
-        return first + position;
+        return first + (count - left);
         SUVECTOR_UNSAFE_BUFFER_END
     }
 
+    // The position `at` of a run of `length` elements from `start`.
     // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the vector alone
     constexpr suVectorIterator(T* start, int length, difference_type at) noexcept
-        : first(start), count(length), position(at) {}
+        : first(start), count(length), left(length - at) {
+        // A vector's or a view's length, never negative. Told to the
+        // optimiser, Clang 14 drops the read's check from a loop that a
+        // library function formed before it was inlined, std::fill's or
+        // std::for_each's.
+        promise(length >= 0);
+    }
 
-    // position == count is the one place in the range that holds no element.
-    // Testing equality, rather than an order, lets the optimiser see that a
-    // loop's own test (it != end) has already made the check.
+    // left == 0, the end, is the one place in the range that holds no
+    // element. Testing equality, rather than an order, lets the optimiser see
+    // that a loop's own test (it != end) has already made the check.
     [[nodiscard]] constexpr T* element() const {
-        if (position == count) {
+        if (left == 0) {
             suVectorDetail::refuse();
         }
         return address();
     }
 
+    // What the iterator's own bounds guarantee, told to the optimiser: never
+    // a check. A false promise would be undefined behaviour, so each use says
+    // why it holds; UndefinedBehaviorSanitizer traps on one that doesn't, and
+    // a constant expression that reached one wouldn't compile.
+    static constexpr void promise(bool holds) noexcept {
+#ifdef __GNUC__
+        if (!holds) {
+            __builtin_unreachable();
+        }
+#else
+        static_cast<void>(holds);
+#endif
+    }
+
     T* first = nullptr;
     difference_type count = 0;
-    // A ptrdiff_t, like the loop's own index: with an int here, Clang 14
-    // keeps the check inside a range-for and doesn't vectorise it.
-    difference_type position = 0;
+    // The elements from the position to the end, 0 to count. A ptrdiff_t,
+    // like a loop's own index: with an int, Clang 14 keeps the check inside
+    // a range-for and doesn't vectorise it.
+    difference_type left = 0;
 };
 
 // std::to_address (C++20) asks this first; an iterator's operator-> would
