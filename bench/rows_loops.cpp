@@ -5,10 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <iterator>
-#include <ranges>
 
 #include "access.h"
+#include "reversed.h"
 
 namespace {
 
@@ -18,28 +17,8 @@ using bench::Hardened;
 using bench::hide;
 using bench::length;
 using bench::Raw;
+using bench::reversed;
 using bench::Sizes;
-
-// Clang 14 can't compile libstdc++ 12's views. There the row is what
-// std::views::reverse makes of a common range: std::reverse_iterator from
-// end() back to begin().
-#if defined(__clang__) && __clang_major__ < 15 && !defined(_LIBCPP_VERSION)
-template <typename R>
-struct Reversed {
-    R& range;
-    auto begin() const { return std::make_reverse_iterator(range.end()); }
-    auto end() const { return std::make_reverse_iterator(range.begin()); }
-};
-template <typename R>
-Reversed<R> reversed(R& range) {
-    return {range};
-}
-#else
-template <typename R>
-auto reversed(R& range) {
-    return range | std::views::reverse;
-}
-#endif
 
 template <typename Access>
 void ReverseViewWrite(benchmark::State& state) {

@@ -72,6 +72,15 @@
 #define SUVECTOR_LIFETIMEBOUND
 #endif
 
+// The iterator's read and step back, inlined wherever they are used. GCC
+// inlines them late otherwise, after the passes that drop a check the loop's
+// own test has made, and at -O2 GCC 12 then keeps one in every reverse loop.
+#ifdef __GNUC__
+#define SUVECTOR_INLINE [[gnu::always_inline]]
+#else
+#define SUVECTOR_INLINE
+#endif
+
 template <typename T>
 class suVector;
 template <typename T>
@@ -168,7 +177,7 @@ public:
     constexpr suVectorIterator(const suVectorIterator<U>& other) noexcept
         : first(other.first), count(other.count), left(other.left) {}
 
-    constexpr T& operator*() const { return *element(); }
+    SUVECTOR_INLINE constexpr T& operator*() const { return *element(); }
     constexpr T* operator->() const { return element(); }
     constexpr T& operator[](difference_type k) const { return *(*this + k); }
 
@@ -179,7 +188,7 @@ public:
         --left;
         return *this;
     }
-    constexpr suVectorIterator& operator--() {
+    SUVECTOR_INLINE constexpr suVectorIterator& operator--() {
         if (left == count) {
             suVectorDetail::refuse();
         }
@@ -271,7 +280,7 @@ private:
     // The address of the position, end() included, and never a refusal: this
     // is what std::to_address, std::span and the algorithms that unwrap an
     // iterator use.
-    [[nodiscard]] constexpr T* address() const noexcept {
+    SUVECTOR_INLINE [[nodiscard]] constexpr T* address() const noexcept {
         // In bounds: left is kept within 0 to count, and first + count is the
         // array's one-past-the-end (or null + 0 with no vector).
         SUVECTOR_UNSAFE_BUFFER_BEGIN
@@ -293,7 +302,7 @@ private:
     // left == 0, the end, is the one place in the range that holds no
     // element. Testing equality, rather than an order, lets the optimiser see
     // that a loop's own test (it != end) has already made the check.
-    [[nodiscard]] constexpr T* element() const {
+    SUVECTOR_INLINE [[nodiscard]] constexpr T* element() const {
         if (left == 0) {
             suVectorDetail::refuse();
         }
