@@ -8,17 +8,21 @@ the refusal, with the same for the loop over std::vector or std::span beside
 it. Nothing is run or timed; it only compiles to assembly.
 
     loop_checks.py [--rows REGEX] [--configs REGEX] [--include DIR]
-                   [--markdown] [--remarks] [--asm] [--jobs N]
+                   [--markdown] [--remarks] [--asm] [--jobs N] [--out CSV]
+    loop_checks.py --from CSV [--markdown]
 
 A cell reads `S1 V0 | S V`: the vector's function has a scalar loop with one
 check and a vectorised loop with none; std::vector's has a scalar and a
 vectorised loop. `-` is a function with no loop, `n/c` a row that doesn't
 compile there. --remarks adds the vectoriser's remarks on the vector's
 loops, --asm each loop's instructions. --include reads the headers from
-another directory, to compare a change with what it replaces.
+another directory, to compare a change with what it replaces. --out keeps
+the table as a CSV (loop,configuration,cell), and --from prints a kept one,
+as bench/README.md does from results/loop-checks.csv.
 """
 import argparse
 import concurrent.futures
+import csv
 import pathlib
 import re
 import shutil
@@ -206,6 +210,21 @@ def remarks_of(text):
     return kept
 
 
+def print_table(header, table, markdown):
+    if markdown:
+        print("| " + " | ".join(header) + " |")
+        print("|" + "---|" * len(header))
+        for line in table:
+            # A cell's own | is escaped, so as not to split the column.
+            print("| " + " | ".join(text.replace("|", "\\|") for text in line) + " |")
+    else:
+        widths = [max(len(line[i]) for line in [header] + table) for i in range(len(header))]
+        for line in [header] + table:
+            print("  ".join(text.ljust(width) for text, width in zip(line, widths)).rstrip())
+    print("\nV vectorised, S scalar loop, with the compares in it that branch to the refusal;"
+          " after | the same loop over std::vector or std::span; - no loop; n/c doesn't compile")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n", 1)[0])
     parser.add_argument("--rows", default="", help="regular expression on the rows' names")
@@ -215,7 +234,21 @@ def main():
     parser.add_argument("--remarks", action="store_true")
     parser.add_argument("--asm", action="store_true")
     parser.add_argument("--jobs", type=int, default=3, choices=range(1, 7))
+    parser.add_argument("--out", help="keep the table in this CSV")
+    parser.add_argument("--from", dest="source", help="print the table of a kept CSV")
     arguments = parser.parse_args()
+
+    if arguments.source:
+        with open(arguments.source, newline="") as kept:
+            lines = list(csv.DictReader(kept))
+        labels = dict(ROWS)
+        names = list(dict.fromkeys(line["configuration"] for line in lines))
+        loops = list(dict.fromkeys(line["loop"] for line in lines))
+        cells = {(line["loop"], line["configuration"]): line["cell"] for line in lines}
+        print_table(["loop"] + names,
+                    [[labels.get(r, r)] + [cells.get((r, c), "") for c in names]
+                     for r in loops], arguments.markdown)
+        return
 
     configurations = [c for c in CONFIGURATIONS
                       if re.search(arguments.configs, c[0]) and shutil.which(c[1])]
@@ -234,21 +267,18 @@ def main():
             assembly, remarks = job.result()
             results[key] = (None if assembly is None else summary(assembly), remarks)
 
-    header = ["loop"] + [c[0] for c in configurations]
-    table = [[label] + [cell(results[(c[0], r, False)][0], results[(c[0], r, True)][0])
-                        for c in configurations]
-             for r, label in rows]
-    if arguments.markdown:
-        print("| " + " | ".join(header) + " |")
-        print("|" + "---|" * len(header))
-        for line in table:
-            print("| " + " | ".join(line) + " |")
-    else:
-        widths = [max(len(line[i]) for line in [header] + table) for i in range(len(header))]
-        for line in [header] + table:
-            print("  ".join(text.ljust(width) for text, width in zip(line, widths)).rstrip())
-    print("\nV vectorised, S scalar loop, with the compares in it that branch to the refusal;"
-          " after | the same loop over std::vector or std::span; - no loop; n/c doesn't compile")
+    cells = {(r, c[0]): cell(results[(c[0], r, False)][0], results[(c[0], r, True)][0])
+             for c in configurations for r, _ in rows}
+    print_table(["loop"] + [c[0] for c in configurations],
+                [[label] + [cells[(r, c[0])] for c in configurations] for r, label in rows],
+                arguments.markdown)
+    if arguments.out:
+        with open(arguments.out, "w", newline="") as out:
+            writer = csv.writer(out, lineterminator="\n")
+            writer.writerow(["loop", "configuration", "cell"])
+            for r, _ in rows:
+                for c in configurations:
+                    writer.writerow([r, c[0], cells[(r, c[0])]])
 
     if arguments.remarks or arguments.asm:
         for r, label in rows:

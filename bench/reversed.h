@@ -15,8 +15,8 @@ namespace bench {
 template <typename R>
 struct Reversed {
     R& range;
-    auto begin() const { return std::make_reverse_iterator(range.end()); }
-    auto end() const { return std::make_reverse_iterator(range.begin()); }
+    [[nodiscard]] auto begin() const { return std::make_reverse_iterator(range.end()); }
+    [[nodiscard]] auto end() const { return std::make_reverse_iterator(range.begin()); }
 };
 template <typename R>
 Reversed<R> reversed(R& range) {
