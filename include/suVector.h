@@ -99,9 +99,7 @@ inline constexpr bool isInteger =
 // are compared unsigned, at the index's width or std::size_t's, whichever is
 // wider: a negative index of any type becomes larger than every count, so one
 // compare covers both ends, and no value is cut short before it is checked.
-// For an int it is the compare at() makes of its sign-extended size_t; at 32
-// bits, Clang 14 made every check of an unrolled filter's i + k from one umax
-// and ran it at half at()'s speed.
+// For an int it is the compare at() makes of its sign-extended size_t.
 template <typename Index>
 constexpr bool isInside(Index index, int count) noexcept {
     using Wide = std::common_type_t<std::make_unsigned_t<Index>, std::size_t>;
