@@ -109,8 +109,7 @@ void ReverseRangeForWrite(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(value);
         const float stored = value;
-        // The rbegin() loop, which views::reverse makes too: Clang 14 can't
-        // compile libstdc++ 12's views.
+        // The rbegin() loop; std::views::reverse is a row of its own.
         for (auto r = v.rbegin(); r != v.rend(); ++r) {  // NOLINT(modernize-loop-convert)
             *r = stored;  // cppcheck-suppress useStlAlgorithm ; the loop is measured
         }

@@ -237,7 +237,7 @@ private:
     // The one bounds check of the view's element access, as the vector's.
     template <typename Index>
     [[nodiscard]] constexpr T* checked(Index index) const {
-        T* const start = beforeCheck();
+        T* const start = suVectorDetail::alignedFirst(elements);
         if (!suVectorDetail::isInside(index, count)) {
             suVectorDetail::refuse();
         }
@@ -245,19 +245,6 @@ private:
         SUVECTOR_UNSAFE_BUFFER_BEGIN
         return start + static_cast<std::ptrdiff_t>(index);
         SUVECTOR_UNSAFE_BUFFER_END
-    }
-
-    // Read before the check, as the vector's firstElement() is, and for the
-    // same reason: read only after it, Clang 22 -O3 loads the pointer again
-    // at every element of a loop. The elements of whatever the view was made
-    // from are aligned for T, so saying so costs no instruction.
-    [[nodiscard]] constexpr T* beforeCheck() const noexcept {
-#ifdef __GNUC__
-        if (!__builtin_is_constant_evaluated()) {
-            return static_cast<T*>(__builtin_assume_aligned(elements, alignof(T)));
-        }
-#endif
-        return elements;
     }
 
     static constexpr bool isConstantEvaluated() noexcept {

@@ -106,6 +106,20 @@ constexpr bool isInside(Index index, int count) noexcept {
     return static_cast<Wide>(index) < static_cast<Wide>(count);
 }
 
+// An array's first element, said to be aligned for T, which every T* is, so
+// that saying so costs no instruction. It is also a use of the pointer before
+// a check that follows: without one, Clang moves the read below the check,
+// and Clang 22 -O3 then loads the pointer again at every element of a loop.
+template <typename T>
+constexpr T* alignedFirst(T* first) noexcept {
+#ifdef __GNUC__
+    if (!__builtin_is_constant_evaluated()) {
+        return static_cast<T*>(__builtin_assume_aligned(first, alignof(T)));
+    }
+#endif
+    return first;
+}
+
 // A length of any integer type as the int a vector keeps. One that is
 // negative or doesn't fit throws std::bad_array_new_length, a
 // std::bad_alloc, as new[] does for a length it can't make.
@@ -676,7 +690,7 @@ private:
     // refused) and is reloaded at every access.
     template <typename Index>
     [[nodiscard]] SUVECTOR_CONSTEXPR T* checked(Index index) const {
-        T* const start = firstElement();
+        T* const start = suVectorDetail::alignedFirst(elements);
         if (!suVectorDetail::isInside(index, count)) {
             suVectorDetail::refuse();
         }
@@ -685,22 +699,6 @@ private:
         // cppcheck-suppress nullPointerArithmetic ; a vector's array is never null
         return start + static_cast<std::ptrdiff_t>(index);
         SUVECTOR_UNSAFE_BUFFER_END
-    }
-
-    // Array new gives this alignment, so saying so holds for every vector and
-    // costs no instruction. It is also a use of the pointer before the check:
-    // without one, Clang moves the read below the check again.
-    [[nodiscard]] SUVECTOR_CONSTEXPR T* firstElement() const {
-#ifdef __cpp_lib_is_constant_evaluated
-        if (std::is_constant_evaluated()) {
-            return elements;
-        }
-#endif
-#ifdef __GNUC__
-        return static_cast<T*>(__builtin_assume_aligned(elements, alignof(T)));
-#else
-        return elements;
-#endif
     }
 
     int count;
