@@ -48,6 +48,21 @@ extern "C" void row(Vector& v, float x) {
 }
 #endif
 
+// The same loop in a file that also has a range-for, as a program's files
+// do: the order in which GCC meets the iterator's members is not the same.
+#ifdef ROW_rbegin_after_range_for
+extern "C" void range_for(Vector& v, float x) {
+    for (float& e : v) {
+        e = x;
+    }
+}
+extern "C" void row(Vector& v, float x) {
+    for (auto r = v.rbegin(); r != v.rend(); ++r) {
+        *r = x;
+    }
+}
+#endif
+
 #ifdef ROW_views_reverse
 extern "C" void row(Vector& v, float x) {
     for (float& e : reversed(v)) {

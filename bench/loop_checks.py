@@ -48,6 +48,7 @@ ROWS = [
     ("range_for", "range-for"),
     ("range_for_view", "range-for over a view"),
     ("rbegin", "`rbegin()` loop"),
+    ("rbegin_after_range_for", "`rbegin()` loop, after a range-for"),
     ("views_reverse", "`views::reverse`"),
     ("views_reverse_view", "`views::reverse` over a view"),
     ("fill", "`std::fill`"),

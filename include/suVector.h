@@ -72,9 +72,11 @@
 #define SUVECTOR_LIFETIMEBOUND
 #endif
 
-// The iterator's read and step back, inlined wherever they are used. GCC
-// inlines them late otherwise, after the passes that drop a check the loop's
-// own test has made, and at -O2 GCC 12 then keeps one in every reverse loop.
+// The iterator's read, its step back and its promises, inlined wherever
+// they are used. GCC inlines them late otherwise, after the passes that drop
+// a check the loop's own test has made or that vectorise the loop: at -O2
+// GCC 12 then keeps one check in every reverse loop, and at -O3 leaves an
+// rbegin() loop scalar in a file that also has a range-for.
 #ifdef __GNUC__
 #define SUVECTOR_INLINE [[gnu::always_inline]]
 #else
@@ -325,7 +327,7 @@ private:
     // a check. A false promise would be undefined behaviour, so each use says
     // why it holds; UndefinedBehaviorSanitizer traps on one that doesn't, and
     // a constant expression that reached one wouldn't compile.
-    static constexpr void promise(bool holds) noexcept {
+    SUVECTOR_INLINE static constexpr void promise(bool holds) noexcept {
 #ifdef __GNUC__
         if (!holds) {
             __builtin_unreachable();
