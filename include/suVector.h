@@ -107,14 +107,6 @@ SUVECTOR_OUTLINE [[noreturn]] void refuse(Index index) {
     refuse();
 }
 
-// An index at a pointer's width at least, its value kept, for the refusal.
-// Handed an int, which is not the value it compares, Clang 22 made the
-// filter's loop longer still: 9% slower than at's, not 5%.
-template <typename Index>
-constexpr std::common_type_t<Index, std::ptrdiff_t> widened(Index index) noexcept {
-    return index;
-}
-
 // The integer types an index or a length may have; bool is no number.
 template <typename I>
 inline constexpr bool isInteger =
@@ -717,7 +709,7 @@ private:
     [[nodiscard]] SUVECTOR_CONSTEXPR T* checked(Index index) const {
         T* const start = suVectorDetail::alignedFirst(elements);
         if (!suVectorDetail::isInside(index, count)) {
-            suVectorDetail::refuse(suVectorDetail::widened(index));
+            suVectorDetail::refuse(index);
         }
         // In bounds: the check above accepted index, so it fits a ptrdiff_t.
         SUVECTOR_UNSAFE_BUFFER_BEGIN
