@@ -37,8 +37,7 @@ RELOCATION = re.compile(r"^\s+[0-9a-f]+: R_\S+\s+(.+?)(?:[-+]0x[0-9a-f]+)?$")
 # relocation: objdump names its target.
 LOCAL_TARGET = re.compile(r"^[0-9a-f]+ <(.+?)>$")
 PADDING_LEA = re.compile(r"^0x0\((%[a-z]+)(,%[a-z]+,1)?\),\1$")
-# The vector's refusal, refuse() or refuse(index), GCC's clones of it included.
-REFUSAL = re.compile(r"^(void )?suVectorDetail::refuse(<[^()]*>)?\([^()]*\)( \[clone [^]]*\])*$")
+REFUSAL = "suVectorDetail::refuse()"
 COUNTS = ["refusals", "double_throws", "traps", "at_throws"]
 
 
@@ -116,7 +115,7 @@ def reached(defined, roots):
     seen, todo = set(), list(roots)
     while todo:
         key = todo.pop()
-        if key in seen or REFUSAL.match(key[1]):
+        if key in seen or key[1] == REFUSAL:
             continue
         seen.add(key)
         todo.extend(callees(defined[key], defined, key[0]))
@@ -130,7 +129,7 @@ def count(defined, keys):
             if mnemonic == "ud2":
                 counts["traps"] += 1
             for symbol in symbols:
-                if REFUSAL.match(symbol):
+                if symbol == REFUSAL:
                     counts["refusals"] += 1
                 elif symbol == "typeinfo for double":
                     counts["double_throws"] += 1

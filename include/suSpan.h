@@ -239,7 +239,7 @@ private:
     [[nodiscard]] constexpr T* checked(Index index) const {
         T* const start = suVectorDetail::alignedFirst(elements);
         if (!suVectorDetail::isInside(index, count)) {
-            suVectorDetail::refuse(index);
+            suVectorDetail::refuse();
         }
         // In bounds: the check above accepted index.
         SUVECTOR_UNSAFE_BUFFER_BEGIN

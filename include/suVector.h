@@ -76,14 +76,11 @@
 // they are used. GCC inlines them late otherwise, after the passes that drop
 // a check the loop's own test has made or that vectorise the loop: at -O2
 // GCC 12 then keeps one check in every reverse loop, and at -O3 leaves an
-// rbegin() loop scalar in a file that also has a range-for. The refusal of
-// an index, the other way, is kept a call of its own.
+// rbegin() loop scalar in a file that also has a range-for.
 #ifdef __GNUC__
 #define SUVECTOR_INLINE [[gnu::always_inline]]
-#define SUVECTOR_OUTLINE [[gnu::noinline]]
 #else
 #define SUVECTOR_INLINE
-#define SUVECTOR_OUTLINE
 #endif
 
 template <typename T>
@@ -94,18 +91,6 @@ class suSpan;
 namespace suVectorDetail {
 // Every refusal in this header: the one place the double 12.5 is thrown.
 [[noreturn]] inline void refuse() { throw 12.5; }
-
-// The refusal of an index, handed the index as at() hands its own to its
-// throw, though the double is the same for every one. The call keeps each
-// index a value of its own: without it, Clang 22 computes the indexes of an
-// unrolled loop one increment after another, nine dependent adds for each
-// output of an eight-tap filter, 5% of its time. Out of line, so that the
-// index stays an argument; a debugger stopped here shows it.
-template <typename Index>
-SUVECTOR_OUTLINE [[noreturn]] void refuse(Index index) {
-    static_cast<void>(index);
-    refuse();
-}
 
 // The integer types an index or a length may have; bool is no number.
 template <typename I>
@@ -709,7 +694,7 @@ private:
     [[nodiscard]] SUVECTOR_CONSTEXPR T* checked(Index index) const {
         T* const start = suVectorDetail::alignedFirst(elements);
         if (!suVectorDetail::isInside(index, count)) {
-            suVectorDetail::refuse(index);
+            suVectorDetail::refuse();
         }
         // In bounds: the check above accepted index, so it fits a ptrdiff_t.
         SUVECTOR_UNSAFE_BUFFER_BEGIN

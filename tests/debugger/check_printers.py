@@ -1,10 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
 """Run by `gdb -batch -x`: loads the printers from PRINTERS (an installed
-copy), stops printer_probe and checks what gdb shows of its vectors and of
-the index it refuses; then checks that the natvis file in NATVIS is
-well-formed and names only fields that the vector really has. Exits 1 with
-the differences."""
+copy), stops printer_probe and checks what gdb shows of its vectors; then
+checks that the natvis file in NATVIS is well-formed and names only fields
+that the vector really has. Exits 1 with the differences."""
 import os
 import re
 import xml.etree.ElementTree as ET
@@ -62,14 +61,6 @@ for vector in types:
         names.update(e.text.strip() for e in vector.iterfind(NS + "Expand/" + NS + tag))
     if not names or not names <= fields:
         failures.append(f"natvis: names {sorted(names)}, {vector.get('Name')}'s fields are {sorted(fields)}")
-
-# A refused index is in view where the program stops in the refusal.
-gdb.execute("break suVectorDetail::refuse")
-gdb.execute("continue")
-try:
-    expect("print index", "17")
-except gdb.error as error:
-    failures.append(f"print index, stopped in the refusal: {error}")
 
 gdb.execute("kill")
 print("\n".join(failures) if failures else "the printers show the vectors as expected")

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The checked-vector authors
 // SPDX-License-Identifier: BSL-1.0
-// Built without optimisation, with vectors for the debugger to show and
-// an index to refuse.
+// Built without optimisation, with vectors for the debugger to show.
 #include "suVector.h"
 
 namespace {
@@ -18,12 +17,5 @@ int main() {  // NOLINT(bugprone-exception-escape): a vector not made ends the p
     const suSpan<const int> none = empty;
     static_cast<void>(none);
     stopHere();
-    // Refused, for the debugger to stop in the refusal with the index.
-    bool refused = false;
-    try {
-        values[17] = 1.0F;
-    } catch (double) {
-        refused = true;
-    }
-    return part[1] == 19.5F && refused ? 0 : 1;
+    return part[1] == 19.5F ? 0 : 1;
 }
