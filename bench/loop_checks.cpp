@@ -40,22 +40,17 @@ extern "C" void row(View v, float x) {
 }
 #endif
 
-#ifdef ROW_rbegin
-extern "C" void row(Vector& v, float x) {
-    for (auto r = v.rbegin(); r != v.rend(); ++r) {
-        *r = x;
-    }
-}
-#endif
-
-// The same loop in a file that also has a range-for, as a program's files
-// do: the order in which GCC meets the iterator's members is not the same.
+// The rbegin() loop alone, and in a file that also has a range-for, as a
+// program's files do: the order in which GCC meets the iterator's members
+// is then not the same.
 #ifdef ROW_rbegin_after_range_for
 extern "C" void range_for(Vector& v, float x) {
     for (float& e : v) {
         e = x;
     }
 }
+#endif
+#if defined(ROW_rbegin) || defined(ROW_rbegin_after_range_for)
 extern "C" void row(Vector& v, float x) {
     for (auto r = v.rbegin(); r != v.rend(); ++r) {
         *r = x;
