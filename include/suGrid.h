@@ -1,0 +1,804 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
+// suGrid: rows x cols elements in one array, row by row, whose element
+// access refuses a row outside 0..rows-1 or a column outside 0..cols-1 by
+// throwing the vector's double 12.5, even where the flat index r * cols + c
+// would name an element of the next or the previous row.
+//
+// Its rows are suSpan views, its columns suStridedSpan views and its
+// rectangular parts suGridSpan views, each checked on its own axes. A grid is
+// a value, as the vector is: copies, moves, assignment and swap of any
+// shapes. suVector.h comes with it.
+#pragma once
+
+#include <array>        // the strides of a std::mdspan
+#include <cstddef>      // std::size_t, std::ptrdiff_t
+#include <functional>   // std::less, the one order between any two pointers
+#include <iosfwd>       // std::ostream, for GoogleTest's PrintTo
+#include <iterator>     // iterator tags
+#include <limits>       // std::numeric_limits, for the largest element count
+#include <new>          // std::bad_array_new_length
+#include <type_traits>  // the index types' traits
+#include <utility>      // std::exchange, std::move, std::swap
+
+#include "suVector.h"  // IWYU pragma: export
+
+#if __cplusplus >= 202002L && defined(__has_include)
+#if __has_include(<ranges>)
+#include <ranges>  // std::ranges::enable_view and enable_borrowed_range
+#endif
+#endif
+#if __cplusplus > 202002L && defined(__has_include)
+#if __has_include(<mdspan>)
+#include <mdspan>  // the conversions to std::mdspan
+#endif
+#endif
+
+template <typename T>
+class suGrid;
+template <typename T>
+class suGridSpan;
+template <typename T>
+class suStridedSpan;
+
+namespace suGridDetail {
+// The index types the vector takes, for each axis.
+template <typename I>
+inline constexpr bool isIndex = suVectorDetail::isInteger<I>;
+template <typename R, typename C>
+inline constexpr bool areIndices = isIndex<R>&& isIndex<C>;
+
+// rows x cols as the int count of a grid's elements. A negative side, one
+// that doesn't fit an int, or a product that doesn't, throws
+// std::bad_array_new_length, as the vector's length does; the product is
+// compared by division, so nothing overflows on the way.
+template <typename R, typename C>
+constexpr int countOf(R rows, C cols) {
+    const int r = suVectorDetail::lengthOf(rows);
+    const int c = suVectorDetail::lengthOf(cols);
+    if (c != 0 && r > std::numeric_limits<int>::max() / c) {
+        throw std::bad_array_new_length();
+    }
+    return r * c;
+}
+
+// n as an int when it lies between 0 and `most`, both included; otherwise
+// the refusal.
+template <typename N>
+constexpr int within(N n, int most) {
+    if (!suVectorDetail::isWithin(n, most)) {
+        suVectorDetail::refuse();
+    }
+    return static_cast<int>(n);
+}
+
+// `start` moved on by `by` elements, which the caller has checked lie
+// inside its array, its end included.
+template <typename T>
+constexpr T* advanced(T* start, std::ptrdiff_t by) noexcept {
+    // In bounds: the callers' checks.
+    SUVECTOR_UNSAFE_BUFFER_BEGIN
+    return start + by;
+    SUVECTOR_UNSAFE_BUFFER_END
+}
+
+// The one element check of the grid and its two-dimensional views: the
+// element at row r and column c of rows x cols from `first`, each row
+// `stride` elements after the one before, or the refusal. Each axis is
+// compared as the vector compares its index, at full width, so a column
+// outside its row is refused wherever r * stride + c would land. `first`,
+// the shape and the stride are read before the checks, as the vector reads
+// its own, so that a loop loads them once.
+template <typename T, typename R, typename C>
+[[nodiscard]] constexpr T* cellAt(T* first, int rows, int cols, int stride, R r, C c) {
+    T* const start = suVectorDetail::alignedFirst(first);
+    if (!suVectorDetail::isInside(r, rows) || !suVectorDetail::isInside(c, cols)) {
+        suVectorDetail::refuse();
+    }
+    return advanced(start,
+                    static_cast<std::ptrdiff_t>(r) * stride + static_cast<std::ptrdiff_t>(c));
+}
+
+// The elements a view of rows x cols with that stride spans, from its first
+// to its last: none for an empty one.
+constexpr int extentOf(int rows, int cols, int stride) noexcept {
+    return rows == 0 || cols == 0 ? 0 : (rows - 1) * stride + cols;
+}
+
+constexpr bool isConstantEvaluated() noexcept {
+#ifdef __cpp_lib_is_constant_evaluated
+    return std::is_constant_evaluated();
+#else
+    return false;
+#endif
+}
+
+// count elements from `from`, `fromStride` apart, copied onto count from
+// `to`, `toStride` apart. Runs that share memory copy as if through a
+// temporary, whatever their strides; while compiling, where pointers into
+// two arrays have no order, always through one.
+template <typename V>
+SUVECTOR_CONSTEXPR void copyStrided(V* to, int toStride, const V* from, int fromStride, int count) {
+    if (count == 0 || (to == from && toStride == fromStride)) {
+        return;
+    }
+    bool apart = !isConstantEvaluated();
+    if (apart) {
+        const V* const toLast = advanced(to, static_cast<std::ptrdiff_t>(count - 1) * toStride);
+        const V* const fromLast =
+            advanced(from, static_cast<std::ptrdiff_t>(count - 1) * fromStride);
+        constexpr std::less<const V*> before{};
+        apart = before(toLast, from) || before(fromLast, to);
+    }
+    if (apart) {
+        for (int i = 0; i < count; ++i) {
+            *advanced(to, static_cast<std::ptrdiff_t>(i) * toStride) =
+                *advanced(from, static_cast<std::ptrdiff_t>(i) * fromStride);
+        }
+        return;
+    }
+    suVector<V> copy(count);
+    for (int i = 0; i < count; ++i) {
+        copy[i] = *advanced(from, static_cast<std::ptrdiff_t>(i) * fromStride);
+    }
+    for (int i = 0; i < count; ++i) {
+        *advanced(to, static_cast<std::ptrdiff_t>(i) * toStride) = copy[i];
+    }
+}
+}  // namespace suGridDetail
+
+// A position in a column: the vector's iterator, stepping `stride` elements
+// at a time. It keeps its distance from the end as the vector's does, never
+// makes a pointer outside the elements (the end of a column has none), and
+// refuses a read of the end and any step that would leave [begin, end].
+template <typename T>
+class suStridedIterator {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using iterator_concept = std::random_access_iterator_tag;
+    using value_type = std::remove_cv_t<T>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = T*;
+    using reference = T&;
+
+    constexpr suStridedIterator() noexcept = default;
+
+    template <typename U,
+              typename = std::enable_if_t<std::is_same_v<const U, T> && !std::is_const_v<U>>>
+    // cppcheck-suppress noExplicitConstructor ; implicit, as for every container
+    constexpr suStridedIterator(const suStridedIterator<U>& other) noexcept
+        : first(other.first), count(other.count), left(other.left), stride(other.stride) {}
+
+    constexpr T& operator*() const { return *element(); }
+    constexpr T* operator->() const { return element(); }
+    constexpr T& operator[](difference_type k) const { return *(*this + k); }
+
+    constexpr suStridedIterator& operator++() {
+        if (left == 0) {
+            suVectorDetail::refuse();
+        }
+        --left;
+        return *this;
+    }
+    constexpr suStridedIterator& operator--() {
+        if (left == count) {
+            suVectorDetail::refuse();
+        }
+        ++left;
+        return *this;
+    }
+    constexpr suStridedIterator operator++(int) {
+        suStridedIterator before = *this;
+        ++*this;
+        return before;
+    }
+    constexpr suStridedIterator operator--(int) {
+        suStridedIterator before = *this;
+        --*this;
+        return before;
+    }
+    // Compared as the room on each side, which can't overflow for any n.
+    constexpr suStridedIterator& operator+=(difference_type n) {
+        if (n > left || n < left - count) {
+            suVectorDetail::refuse();
+        }
+        left -= n;
+        return *this;
+    }
+    constexpr suStridedIterator& operator-=(difference_type n) {
+        if (n > count - left || n < -left) {
+            suVectorDetail::refuse();
+        }
+        left += n;
+        return *this;
+    }
+    friend constexpr suStridedIterator operator+(suStridedIterator it, difference_type n) {
+        return it += n;
+    }
+    friend constexpr suStridedIterator operator+(difference_type n, suStridedIterator it) {
+        return it += n;
+    }
+    friend constexpr suStridedIterator operator-(suStridedIterator it, difference_type n) {
+        return it -= n;
+    }
+    friend constexpr difference_type operator-(const suStridedIterator& a,
+                                               const suStridedIterator& b) noexcept {
+        return b.left - a.left;
+    }
+    friend constexpr bool operator==(const suStridedIterator& a,
+                                     const suStridedIterator& b) noexcept {
+        return a.left == b.left;
+    }
+#if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
+    friend constexpr std::strong_ordering operator<=>(const suStridedIterator& a,
+                                                      const suStridedIterator& b) noexcept {
+        return b.left <=> a.left;
+    }
+#else
+    friend constexpr bool operator!=(const suStridedIterator& a,
+                                     const suStridedIterator& b) noexcept {
+        return a.left != b.left;
+    }
+    friend constexpr bool operator<(const suStridedIterator& a,
+                                    const suStridedIterator& b) noexcept {
+        return a.left > b.left;
+    }
+    friend constexpr bool operator>(const suStridedIterator& a,
+                                    const suStridedIterator& b) noexcept {
+        return a.left < b.left;
+    }
+    friend constexpr bool operator<=(const suStridedIterator& a,
+                                     const suStridedIterator& b) noexcept {
+        return a.left >= b.left;
+    }
+    friend constexpr bool operator>=(const suStridedIterator& a,
+                                     const suStridedIterator& b) noexcept {
+        return a.left <= b.left;
+    }
+#endif
+
+private:
+    template <typename>
+    friend class suStridedIterator;
+    friend class suStridedSpan<T>;
+
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the column alone
+    constexpr suStridedIterator(T* start, int length, int step, difference_type at) noexcept
+        : first(start), count(length), left(length - at), stride(step) {}
+
+    [[nodiscard]] constexpr T* element() const {
+        if (left == 0) {
+            suVectorDetail::refuse();
+        }
+        return suGridDetail::advanced(first, (count - left) * stride);
+    }
+
+    T* first = nullptr;
+    difference_type count = 0;
+    difference_type left = 0;
+    difference_type stride = 1;
+};
+
+// A checked view of `size()` elements that it doesn't own, each `stride()`
+// after the one before: a column of a grid or of a block. Indices, iterators,
+// fill and copy_from refuse as a suSpan's do. Three words, trivially
+// copyable; suStridedSpan<const T> is read-only.
+template <typename T>
+class suStridedSpan {
+public:
+    using element_type = T;
+    using value_type = std::remove_cv_t<T>;
+    using size_type = int;
+    using difference_type = std::ptrdiff_t;
+    using pointer = T*;
+    using reference = T&;
+    using const_reference = const T&;
+    using iterator = suStridedIterator<T>;
+    using const_iterator = suStridedIterator<const T>;
+    using reverse_iterator = std::reverse_iterator<iterator>;
+
+    constexpr suStridedSpan() noexcept = default;
+
+    template <typename U,
+              typename = std::enable_if_t<std::is_same_v<const U, T> && !std::is_const_v<U>>>
+    // cppcheck-suppress noExplicitConstructor ; adding const, as suSpan does
+    constexpr suStridedSpan(const suStridedSpan<U>& other) noexcept
+        : elements(other.data()), count(other.size()), step(other.stride()) {}
+
+    [[nodiscard]] constexpr int size() const noexcept { return count; }
+    [[nodiscard]] constexpr bool empty() const noexcept { return count == 0; }
+    [[nodiscard]] constexpr int stride() const noexcept { return step; }
+    // The first element's address, unchecked: a way past the checks.
+    [[nodiscard]] constexpr T* data() const noexcept { return elements; }
+
+    template <typename Index, typename = std::enable_if_t<suGridDetail::isIndex<Index>>>
+    constexpr T& operator[](Index index) const {
+        return *suGridDetail::cellAt(elements, count, 1, step, index, 0);
+    }
+    [[nodiscard]] constexpr T& front() const { return (*this)[0]; }
+    [[nodiscard]] constexpr T& back() const { return (*this)[count - 1]; }
+
+    [[nodiscard]] constexpr iterator begin() const noexcept { return {elements, count, step, 0}; }
+    [[nodiscard]] constexpr iterator end() const noexcept { return {elements, count, step, count}; }
+    [[nodiscard]] constexpr const_iterator cbegin() const noexcept { return begin(); }
+    [[nodiscard]] constexpr const_iterator cend() const noexcept { return end(); }
+    [[nodiscard]] constexpr reverse_iterator rbegin() const noexcept {
+        return reverse_iterator(end());
+    }
+    [[nodiscard]] constexpr reverse_iterator rend() const noexcept {
+        return reverse_iterator(begin());
+    }
+
+    template <typename U = T, typename = std::enable_if_t<!std::is_const_v<U>>>
+    SUVECTOR_CONSTEXPR void fill(const value_type& value) const {
+        for (int i = 0; i < count; ++i) {
+            *suGridDetail::advanced(elements, static_cast<std::ptrdiff_t>(i) * step) = value;
+        }
+    }
+
+    // Every element of `source`, a column or a row, a vector or a view of the
+    // same length, copied into this column. A different length throws the
+    // double 12.5 and writes nothing; runs that share elements copy as if
+    // through a temporary.
+    template <typename U = T, typename = std::enable_if_t<!std::is_const_v<U>>>
+    SUVECTOR_CONSTEXPR void copy_from(suStridedSpan<const value_type> source) const {
+        if (source.size() != count) {
+            suVectorDetail::refuse();
+        }
+        suGridDetail::copyStrided(elements, step, source.data(), source.stride(), count);
+    }
+    template <typename U = T, typename = std::enable_if_t<!std::is_const_v<U>>>
+    SUVECTOR_CONSTEXPR void copy_from(suSpan<const value_type> source) const {
+        if (source.size() != count) {
+            suVectorDetail::refuse();
+        }
+        suGridDetail::copyStrided(elements, step, source.data(), 1, count);
+    }
+
+private:
+    template <typename>
+    friend class suGridSpan;
+
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the views alone
+    constexpr suStridedSpan(T* first, int length, int every) noexcept
+        : elements(first), count(length), step(every) {}
+
+    T* elements = nullptr;
+    int count = 0;
+    int step = 1;
+};
+
+// The rows of a grid or a block, each a suSpan, in order: what each_row()
+// returns. Its iterators refuse a read of the end and a step outside.
+template <typename T>
+class suGridRows {
+public:
+    class iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;  // rows are made, not referred to
+        using iterator_concept = std::bidirectional_iterator_tag;
+        using value_type = suSpan<T>;
+        using difference_type = std::ptrdiff_t;
+        using reference = suSpan<T>;
+
+        constexpr iterator() noexcept = default;
+
+        constexpr suSpan<T> operator*() const { return grid.row(at); }
+        constexpr iterator& operator++() {
+            if (at == grid.rows()) {
+                suVectorDetail::refuse();
+            }
+            ++at;
+            return *this;
+        }
+        constexpr iterator& operator--() {
+            if (at == 0) {
+                suVectorDetail::refuse();
+            }
+            --at;
+            return *this;
+        }
+        constexpr iterator operator++(int) {
+            iterator before = *this;
+            ++*this;
+            return before;
+        }
+        constexpr iterator operator--(int) {
+            iterator before = *this;
+            --*this;
+            return before;
+        }
+        friend constexpr bool operator==(const iterator& a, const iterator& b) noexcept {
+            return a.at == b.at;
+        }
+        friend constexpr bool operator!=(const iterator& a, const iterator& b) noexcept {
+            return a.at != b.at;
+        }
+
+    private:
+        friend class suGridRows;
+        constexpr iterator(suGridSpan<T> of, int row) noexcept : grid(of), at(row) {}
+
+        suGridSpan<T> grid;
+        int at = 0;
+    };
+
+    constexpr suGridRows() noexcept = default;
+    constexpr explicit suGridRows(suGridSpan<T> of) noexcept : grid(of) {}
+
+    [[nodiscard]] constexpr iterator begin() const noexcept { return {grid, 0}; }
+    [[nodiscard]] constexpr iterator end() const noexcept { return {grid, grid.rows()}; }
+    [[nodiscard]] constexpr int size() const noexcept { return grid.rows(); }
+    [[nodiscard]] constexpr bool empty() const noexcept { return grid.rows() == 0; }
+
+private:
+    suGridSpan<T> grid;
+};
+
+// A checked view of rows x cols elements that it doesn't own, each row
+// stride() elements after the one before: a block of a grid, or of a block.
+// Each axis is checked on its own, as the grid's are, and so are its rows,
+// columns and blocks. Trivially copyable, meant to be passed by value;
+// suGridSpan<const T> is read-only.
+template <typename T>
+class suGridSpan {
+public:
+    using element_type = T;
+    using value_type = std::remove_cv_t<T>;
+    using size_type = int;
+    using reference = T&;
+    using const_reference = const T&;
+
+    constexpr suGridSpan() noexcept = default;
+
+    template <typename U,
+              typename = std::enable_if_t<std::is_same_v<const U, T> && !std::is_const_v<U>>>
+    // cppcheck-suppress noExplicitConstructor ; adding const, as suSpan does
+    constexpr suGridSpan(const suGridSpan<U>& other) noexcept
+        : extent(other.extent), nrows(other.nrows), ncols(other.ncols), pitch(other.pitch) {}
+
+    [[nodiscard]] constexpr int rows() const noexcept { return nrows; }
+    [[nodiscard]] constexpr int cols() const noexcept { return ncols; }
+    [[nodiscard]] constexpr int size() const noexcept { return nrows * ncols; }
+    [[nodiscard]] constexpr bool empty() const noexcept { return nrows == 0 || ncols == 0; }
+    // The elements from one row to the next.
+    [[nodiscard]] constexpr int stride() const noexcept { return pitch; }
+    // The first element's address, unchecked: a way past the checks.
+    [[nodiscard]] constexpr T* data() const noexcept { return extent.data(); }
+
+    // The element at row r and column c, of any integer types, when both lie
+    // inside the view; otherwise throws the double 12.5 and touches nothing.
+    template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
+    constexpr T& operator()(R r, C c) const {
+        return *suGridDetail::cellAt(extent.data(), nrows, ncols, pitch, r, c);
+    }
+#if defined(__cpp_multidimensional_subscript) && __cpp_multidimensional_subscript >= 202110L
+    template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
+    constexpr T& operator[](R r, C c) const {
+        return *suGridDetail::cellAt(extent.data(), nrows, ncols, pitch, r, c);
+    }
+#endif
+
+    // Row r, column c, and the block of nr x nc from row r0 and column c0;
+    // any of them outside this view throws the double 12.5.
+    template <typename R, typename = std::enable_if_t<suGridDetail::isIndex<R>>>
+    [[nodiscard]] constexpr suSpan<T> row(R r) const {
+        if (!suVectorDetail::isInside(r, nrows)) {
+            suVectorDetail::refuse();
+        }
+        return extent.subspan(static_cast<std::ptrdiff_t>(r) * pitch, ncols);
+    }
+    template <typename C, typename = std::enable_if_t<suGridDetail::isIndex<C>>>
+    [[nodiscard]] constexpr suStridedSpan<T> column(C c) const {
+        if (!suVectorDetail::isInside(c, ncols)) {
+            suVectorDetail::refuse();
+        }
+        return {suGridDetail::advanced(extent.data(), static_cast<std::ptrdiff_t>(c)), nrows,
+                pitch};
+    }
+    template <typename R0, typename C0, typename R, typename C,
+              typename = std::enable_if_t<suGridDetail::areIndices<R0, C0> &&
+                                          suGridDetail::areIndices<R, C>>>
+    [[nodiscard]] constexpr suGridSpan block(R0 r0, C0 c0, R nr, C nc) const {
+        const int top = suGridDetail::within(r0, nrows);
+        const int left = suGridDetail::within(c0, ncols);
+        const int height = suGridDetail::within(nr, nrows - top);
+        const int width = suGridDetail::within(nc, ncols - left);
+        if (height == 0 || width == 0) {
+            return {extent.first(0), height, width, pitch};
+        }
+        return {extent.subspan(static_cast<std::ptrdiff_t>(top) * pitch + left,
+                               suGridDetail::extentOf(height, width, pitch)),
+                height, width, pitch};
+    }
+
+    // The rows in order, each a suSpan.
+    [[nodiscard]] constexpr suGridRows<T> each_row() const noexcept { return suGridRows<T>(*this); }
+
+    template <typename U = T, typename = std::enable_if_t<!std::is_const_v<U>>>
+    SUVECTOR_CONSTEXPR void fill(const value_type& value) const {
+        for (int r = 0; r < nrows; ++r) {
+            row(r).fill(value);
+        }
+    }
+
+#ifdef __cpp_lib_mdspan
+    // The same elements as a std::mdspan, where one is asked for by name: a
+    // way past the checks, as data() is.
+    template <typename U,
+              typename = std::enable_if_t<std::is_same_v<U, T> || std::is_same_v<U, const T>>>
+    // cppcheck-suppress noExplicitConstructor ; taken wherever an mdspan is
+    constexpr operator std::mdspan<U, std::dextents<int, 2>, std::layout_stride>() const {
+        using Extents = std::dextents<int, 2>;
+        return std::mdspan<U, Extents, std::layout_stride>(
+            extent.data(), std::layout_stride::mapping<Extents>(Extents(nrows, ncols),
+                                                                std::array<int, 2>{pitch, 1}));
+    }
+#endif
+
+    // GoogleTest prints a view as its rows: { { 1, 2 }, { 3, 4 } }.
+    friend void PrintTo(const suGridSpan& view, std::ostream* out) { view.printTo(*out); }
+
+private:
+    template <typename>
+    friend class suGridSpan;
+    friend class suGrid<value_type>;
+
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the views alone
+    constexpr suGridSpan(suSpan<T> elements, int r, int c, int every) noexcept
+        : extent(elements), nrows(r), ncols(c), pitch(every) {}
+
+    template <typename Stream>
+    void printTo(Stream& out) const {
+        out << '{';
+        for (int r = 0; r < nrows; ++r) {
+            out << (r == 0 ? " {" : ", {");
+            for (int c = 0; c < ncols; ++c) {
+                out << (c == 0 ? " " : ", ") << (*this)(r, c);
+            }
+            out << (ncols == 0 ? "}" : " }");
+        }
+        out << (nrows == 0 ? "}" : " }");
+    }
+
+    // From the first element to the last, so that each row is a part of it.
+    suSpan<T> extent;
+    int nrows = 0;
+    int ncols = 0;
+    int pitch = 0;
+};
+
+// Copies and moves exist where the vector's do; its copy constructor is the
+// vector's, chosen by the element type.
+template <typename T>
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
+class suGrid {
+public:
+    using value_type = T;
+    using size_type = int;
+    using difference_type = std::ptrdiff_t;
+    using reference = T&;
+    using const_reference = const T&;
+    using pointer = T*;
+    using const_pointer = const T*;
+    using iterator = typename suVector<T>::iterator;
+    using const_iterator = typename suVector<T>::const_iterator;
+
+    // 0 x 0, with no array: every index is refused. A moved-from grid is
+    // left so.
+    constexpr suGrid() noexcept = default;
+
+    // rows x cols elements, each T(), in one array. A negative side, or a
+    // shape whose element count doesn't fit an int, throws
+    // std::bad_array_new_length (a std::bad_alloc) and makes no grid; either
+    // side may be of any integer type, taken at its full width.
+    template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
+    SUVECTOR_CONSTEXPR suGrid(R rows, C cols)
+        : elements(suGridDetail::countOf(rows, cols)),
+          nrows(static_cast<int>(rows)),
+          ncols(static_cast<int>(cols)) {}
+
+    // The elements of `vector` taken as rows x cols, row by row, without a
+    // copy. A bad shape throws std::bad_array_new_length, and a shape of
+    // another element count the double 12.5; either way the vector is left
+    // as it was.
+    template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
+    SUVECTOR_CONSTEXPR suGrid(suVector<T>&& vector, R rows, C cols)
+        : elements(taken(std::move(vector), suGridDetail::countOf(rows, cols))),
+          nrows(static_cast<int>(rows)),
+          ncols(static_cast<int>(cols)) {}
+
+    SUVECTOR_CONSTEXPR suGrid(const suGrid& other) = default;
+    // Takes the array in constant time; the source is left 0 x 0.
+    SUVECTOR_CONSTEXPR suGrid(suGrid&& other) noexcept
+        : elements(std::move(other.elements)),
+          nrows(std::exchange(other.nrows, 0)),
+          ncols(std::exchange(other.ncols, 0)) {}
+    // Takes the source's shape, as the vector's assignment takes its length,
+    // with the same guarantees: the shape is set only once the elements are.
+    SUVECTOR_CONSTEXPR suGrid& operator=(const suGrid& other) = default;
+    SUVECTOR_CONSTEXPR suGrid& operator=(suGrid&& other) noexcept {
+        suGrid taken(std::move(other));
+        swap(taken);
+        return *this;
+    }
+    SUVECTOR_CONSTEXPR ~suGrid() = default;
+
+    SUVECTOR_CONSTEXPR void swap(suGrid& other) noexcept {
+        elements.swap(other.elements);
+        std::swap(nrows, other.nrows);
+        std::swap(ncols, other.ncols);
+    }
+    friend SUVECTOR_CONSTEXPR void swap(suGrid& a, suGrid& b) noexcept { a.swap(b); }
+
+    // The elements, row by row, as a vector of rows() * cols(); the grid is
+    // left 0 x 0. Nothing is copied.
+    [[nodiscard]] SUVECTOR_CONSTEXPR suVector<T> release() && {
+        nrows = 0;
+        ncols = 0;
+        return std::move(elements);
+    }
+
+    // The element at row r and column c, of any integer types, when
+    // 0 <= r < rows() and 0 <= c < cols(); otherwise throws the double 12.5
+    // and touches nothing, even where r * cols() + c names an element.
+    template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
+    SUVECTOR_CONSTEXPR T& operator()(R r, C c) {
+        return *suGridDetail::cellAt(elements.data(), nrows, ncols, ncols, r, c);
+    }
+    template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
+    SUVECTOR_CONSTEXPR const T& operator()(R r, C c) const {
+        return *suGridDetail::cellAt(elements.data(), nrows, ncols, ncols, r, c);
+    }
+#if defined(__cpp_multidimensional_subscript) && __cpp_multidimensional_subscript >= 202110L
+    template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
+    SUVECTOR_CONSTEXPR T& operator[](R r, C c) {
+        return *suGridDetail::cellAt(elements.data(), nrows, ncols, ncols, r, c);
+    }
+    template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
+    SUVECTOR_CONSTEXPR const T& operator[](R r, C c) const {
+        return *suGridDetail::cellAt(elements.data(), nrows, ncols, ncols, r, c);
+    }
+#endif
+
+    [[nodiscard]] constexpr int rows() const noexcept { return nrows; }
+    [[nodiscard]] constexpr int cols() const noexcept { return ncols; }
+    [[nodiscard]] constexpr int size() const noexcept { return elements.size(); }
+    [[nodiscard]] constexpr bool empty() const noexcept { return elements.empty(); }
+    // The first element's address, unchecked: a way past the checks.
+    [[nodiscard]] constexpr T* data() noexcept { return elements.data(); }
+    [[nodiscard]] constexpr const T* data() const noexcept { return elements.data(); }
+
+    // Every element, row by row.
+    [[nodiscard]] constexpr iterator begin() noexcept { return elements.begin(); }
+    [[nodiscard]] constexpr iterator end() noexcept { return elements.end(); }
+    [[nodiscard]] constexpr const_iterator begin() const noexcept { return elements.begin(); }
+    [[nodiscard]] constexpr const_iterator end() const noexcept { return elements.end(); }
+    [[nodiscard]] constexpr const_iterator cbegin() const noexcept { return begin(); }
+    [[nodiscard]] constexpr const_iterator cend() const noexcept { return end(); }
+
+    // Views, each checked on its own axes; a const grid gives read-only
+    // ones. Row r, column c or a block outside the grid throws the double
+    // 12.5.
+    [[nodiscard]] constexpr suGridSpan<T> view() noexcept SUVECTOR_LIFETIMEBOUND {
+        return {suSpan<T>(elements), nrows, ncols, ncols};
+    }
+    [[nodiscard]] constexpr suGridSpan<const T> view() const noexcept SUVECTOR_LIFETIMEBOUND {
+        return {suSpan<const T>(elements), nrows, ncols, ncols};
+    }
+    [[nodiscard]] constexpr suSpan<T> flat() noexcept SUVECTOR_LIFETIMEBOUND { return elements; }
+    [[nodiscard]] constexpr suSpan<const T> flat() const noexcept SUVECTOR_LIFETIMEBOUND {
+        return elements;
+    }
+    template <typename R, typename = std::enable_if_t<suGridDetail::isIndex<R>>>
+    [[nodiscard]] constexpr suSpan<T> row(R r) SUVECTOR_LIFETIMEBOUND {
+        return view().row(r);
+    }
+    template <typename R, typename = std::enable_if_t<suGridDetail::isIndex<R>>>
+    [[nodiscard]] constexpr suSpan<const T> row(R r) const SUVECTOR_LIFETIMEBOUND {
+        return view().row(r);
+    }
+    template <typename C, typename = std::enable_if_t<suGridDetail::isIndex<C>>>
+    [[nodiscard]] constexpr suStridedSpan<T> column(C c) SUVECTOR_LIFETIMEBOUND {
+        return view().column(c);
+    }
+    template <typename C, typename = std::enable_if_t<suGridDetail::isIndex<C>>>
+    [[nodiscard]] constexpr suStridedSpan<const T> column(C c) const SUVECTOR_LIFETIMEBOUND {
+        return view().column(c);
+    }
+    template <typename R0, typename C0, typename R, typename C,
+              typename = std::enable_if_t<suGridDetail::areIndices<R0, C0> &&
+                                          suGridDetail::areIndices<R, C>>>
+    [[nodiscard]] constexpr suGridSpan<T> block(R0 r0, C0 c0, R nr, C nc) SUVECTOR_LIFETIMEBOUND {
+        return view().block(r0, c0, nr, nc);
+    }
+    template <typename R0, typename C0, typename R, typename C,
+              typename = std::enable_if_t<suGridDetail::areIndices<R0, C0> &&
+                                          suGridDetail::areIndices<R, C>>>
+    [[nodiscard]] constexpr suGridSpan<const T> block(R0 r0, C0 c0, R nr,
+                                                      C nc) const SUVECTOR_LIFETIMEBOUND {
+        return view().block(r0, c0, nr, nc);
+    }
+    [[nodiscard]] constexpr suGridRows<T> each_row() noexcept SUVECTOR_LIFETIMEBOUND {
+        return view().each_row();
+    }
+    [[nodiscard]] constexpr suGridRows<const T> each_row() const noexcept SUVECTOR_LIFETIMEBOUND {
+        return view().each_row();
+    }
+
+    SUVECTOR_CONSTEXPR void fill(const T& value) { elements.fill(value); }
+
+#ifdef __cpp_lib_mdspan
+    // All of the grid as a std::mdspan, where one is asked for by name: the
+    // documented way past the checks, as the vector's std::span is.
+    // cppcheck-suppress noExplicitConstructor ; taken wherever an mdspan is
+    constexpr operator std::mdspan<T, std::dextents<int, 2>>() noexcept SUVECTOR_LIFETIMEBOUND {
+        return std::mdspan<T, std::dextents<int, 2>>(elements.data(), nrows, ncols);
+    }
+    // cppcheck-suppress noExplicitConstructor ; taken wherever an mdspan is
+    constexpr operator std::mdspan<const T, std::dextents<int, 2>>() const noexcept
+        SUVECTOR_LIFETIMEBOUND {
+        return std::mdspan<const T, std::dextents<int, 2>>(elements.data(), nrows, ncols);
+    }
+#endif
+
+    // Equal when the shapes are and then every element; the order compares
+    // rows, then cols, then the elements row by row. Never a throw, and only
+    // where the elements have the operator.
+    template <typename U = T,
+              typename = decltype(std::declval<const U&>() == std::declval<const U&>())>
+    [[nodiscard]] friend constexpr bool operator==(const suGrid& a, const suGrid& b) {
+        return a.nrows == b.nrows && a.ncols == b.ncols && a.elements == b.elements;
+    }
+#if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
+    [[nodiscard]] friend constexpr auto operator<=>(const suGrid& a, const suGrid& b) requires
+        requires(const suVector<T>& v) {
+        v <=> v;
+    }
+    {
+        using Order = decltype(a.elements <=> b.elements);
+        if (const auto byRows = a.nrows <=> b.nrows; byRows != 0) {
+            return Order(byRows);
+        }
+        if (const auto byCols = a.ncols <=> b.ncols; byCols != 0) {
+            return Order(byCols);
+        }
+        return a.elements <=> b.elements;
+    }
+#else
+    template <typename U = T,
+              typename = decltype(std::declval<const U&>() == std::declval<const U&>())>
+    [[nodiscard]] friend bool operator!=(const suGrid& a, const suGrid& b) {
+        return !(a == b);
+    }
+#endif
+
+    // GoogleTest prints a grid as its rows: { { 1, 2 }, { 3, 4 } }.
+    friend void PrintTo(const suGrid& grid, std::ostream* out) { PrintTo(grid.view(), out); }
+
+private:
+    static SUVECTOR_CONSTEXPR suVector<T>&& taken(suVector<T>&& vector, int count) {
+        if (vector.size() != count) {
+            suVectorDetail::refuse();
+        }
+        return std::move(vector);
+    }
+
+    suVector<T> elements;
+    int nrows = 0;
+    int ncols = 0;
+};
+
+#ifdef __cpp_lib_ranges
+// Views of elements they don't own: borrowed, and copied in constant time.
+// NOLINTBEGIN(bugprone-std-namespace-modification,cert-dcl58-cpp)
+template <typename T>
+inline constexpr bool std::ranges::enable_borrowed_range<suStridedSpan<T>> = true;
+template <typename T>
+inline constexpr bool std::ranges::enable_view<suStridedSpan<T>> = true;
+template <typename T>
+inline constexpr bool std::ranges::enable_borrowed_range<suGridRows<T>> = true;
+template <typename T>
+inline constexpr bool std::ranges::enable_view<suGridRows<T>> = true;
+// NOLINTEND(bugprone-std-namespace-modification,cert-dcl58-cpp)
+#endif

@@ -1,0 +1,337 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
+// The grid and its views: each axis refused on its own, even where the flat
+// index would name an element of another row; shapes that can't be made;
+// rows, columns and blocks as views of the grid's own elements; the grid as
+// a value.
+#include "suGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "refusal.h"
+
+namespace {
+
+static_assert(std::is_trivially_copyable_v<suGridSpan<int>>);
+static_assert(std::is_trivially_copyable_v<suStridedSpan<int>>);
+static_assert(std::is_trivially_copyable_v<suGridRows<int>>);
+// A const grid gives read-only views, and nothing drops const.
+static_assert(std::is_same_v<const int&, decltype(std::declval<const suGrid<int>&>()(0, 0))>);
+static_assert(
+    std::is_same_v<suSpan<const int>, decltype(std::declval<const suGrid<int>&>().row(0))>);
+static_assert(std::is_same_v<suStridedSpan<const int>,
+                             decltype(std::declval<const suGrid<int>&>().column(0))>);
+static_assert(std::is_same_v<suGridSpan<const int>,
+                             decltype(std::declval<const suGrid<int>&>().block(0, 0, 1, 1))>);
+static_assert(
+    std::is_same_v<suSpan<const int>, decltype(std::declval<const suGrid<int>&>().flat())>);
+static_assert(std::is_convertible_v<suGridSpan<int>, suGridSpan<const int>>);
+static_assert(!std::is_constructible_v<suGridSpan<int>, suGridSpan<const int>>);
+static_assert(std::is_convertible_v<suStridedSpan<int>, suStridedSpan<const int>>);
+static_assert(!std::is_constructible_v<suStridedSpan<int>, suStridedSpan<const int>>);
+// Regular where the elements are, and moves and swaps that can't throw.
+static_assert(std::is_nothrow_default_constructible_v<suGrid<int>>);
+static_assert(std::is_nothrow_move_constructible_v<suGrid<int>>);
+static_assert(std::is_nothrow_move_assignable_v<suGrid<int>>);
+static_assert(std::is_nothrow_swappable_v<suGrid<int>>);
+static_assert(std::is_copy_assignable_v<suGrid<std::string>>);
+
+// Indices of any integer type are taken; floating point doesn't compile.
+template <typename R, typename C, typename = void>
+constexpr bool takes = false;
+template <typename R, typename C>
+constexpr bool takes<
+    R, C,
+    std::void_t<decltype(std::declval<suGrid<int>&>()(std::declval<R>(), std::declval<C>()))>> =
+    true;
+static_assert(takes<int, long long> && takes<std::size_t, unsigned char>);
+static_assert(!takes<double, int> && !takes<int, float>);
+
+// Each cell holds 10 * row + column, so a read shows where it landed.
+suGrid<int> numbered(int rows, int cols) {
+    suGrid<int> grid(rows, cols);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            grid(r, c) = 10 * r + c;
+        }
+    }
+    return grid;
+}
+
+// The refusals per axis: a column one before and one past its row, in the
+// first, a middle and the last row, and the rows just outside. Every one of
+// the in-row cases but the two corners names an element by its flat index.
+struct Cell {
+    long long row;
+    long long col;
+};
+constexpr Cell refusedCells[] = {
+    {0, -1},      {0, 4},       {1, -1},        {1, 4},
+    {2, -1},      {2, 4},                                              // each row's ends
+    {-1, 0},      {3, 0},       {-1, 3},        {3, 3},                // rows just outside
+    {0, INT_MIN}, {INT_MAX, 0}, {1LL << 32, 0}, {0, (1LL << 32) + 1},  // extremes, and past int
+};
+
+TEST(SuGridAccess, RefusesEachAxisOnItsOwn) {
+    suGrid<int> grid = numbered(3, 4);
+    const suGrid<int> before = grid;
+    for (const Cell& cell : refusedCells) {
+        EXPECT_TRUE(RejectsWith12_5([&] { grid(cell.row, cell.col) = 99; }))
+            << cell.row << ", " << cell.col;
+        EXPECT_TRUE(RejectsWith12_5([&] {
+            static_cast<void>(std::as_const(grid)(cell.row, cell.col));
+        })) << cell.row
+            << ", " << cell.col;
+    }
+    EXPECT_EQ(before, grid);
+    // Inside, each read is the element of its own row and column.
+    EXPECT_EQ(0, grid(0, 0));
+    EXPECT_EQ(13, grid(1, 3));
+    EXPECT_EQ(23, grid(std::size_t{2}, std::uint8_t{3}));
+    EXPECT_EQ(&grid.data()[1 * 4 + 2], &grid(1, 2));
+}
+
+TEST(SuGridAccess, AnIndexIsNeverCutToAnIntFirst) {
+    suGrid<int> grid = numbered(2, 2);
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(grid(std::size_t(-1), 0)); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(grid(0, (1ULL << 32) + 1)); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(grid(static_cast<signed char>(-1), 1)); }));
+}
+
+// The same table for a block inside a larger grid: the block's own edges
+// refuse, though the grid has elements just beyond each of them.
+TEST(SuGridBlocks, RefuseEachAxisAtTheirOwnEdges) {
+    suGrid<int> grid = numbered(7, 8);
+    const suGridSpan<int> block = grid.block(2, 2, 3, 4);
+    for (const Cell& cell : refusedCells) {
+        EXPECT_TRUE(RejectsWith12_5([&] { block(cell.row, cell.col) = 99; }))
+            << cell.row << ", " << cell.col;
+    }
+    EXPECT_EQ(numbered(7, 8), grid);
+    EXPECT_EQ(22, block(0, 0));
+    EXPECT_EQ(45, block(2, 3));
+    EXPECT_EQ(&grid(3, 4), &block(1, 2));
+    // a block of a block, checked on its own edges too
+    const suGridSpan<int> inner = block.block(1, 1, 2, 2);
+    EXPECT_EQ(33, inner(0, 0));
+    EXPECT_EQ(&grid(4, 4), &inner(1, 1));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(inner(0, 2)); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(inner(2, 0)); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(inner(1, -1)); }));
+}
+
+TEST(SuGridBlocks, OutsideTheGridOrTheBlockAreRefused) {
+    suGrid<int> grid = numbered(3, 4);
+    struct Place {
+        long long r0, c0, nr, nc;
+    };
+    const Place outside[] = {
+        {0, 0, 4, 1},       {0, 0, 1, 5},       {1, 0, 3, 1},         {0, 1, 1, 4}, {-1, 0, 1, 1},
+        {0, -1, 1, 1},      {0, 0, -1, 1},      {0, 0, 1, -1},        {4, 0, 0, 0}, {0, 5, 0, 0},
+        {1, 1, INT_MAX, 1}, {1, 1, 1, INT_MAX}, {0, 0, 1LL << 32, 1},
+    };
+    for (const Place& p : outside) {
+        EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(grid.block(p.r0, p.c0, p.nr, p.nc)); }))
+            << p.r0 << ", " << p.c0 << ", " << p.nr << ", " << p.nc;
+        EXPECT_TRUE(RejectsWith12_5(
+            [&] { static_cast<void>(grid.block(0, 0, 3, 4).block(p.r0, p.c0, p.nr, p.nc)); }));
+    }
+    // Up to the edges, and empty ones at them.
+    EXPECT_EQ(23, grid.block(1, 1, 2, 3)(1, 2));
+    EXPECT_TRUE(grid.block(3, 0, 0, 4).empty());
+    EXPECT_TRUE(grid.block(0, 4, 3, 0).empty());
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(grid.block(3, 0, 0, 4)(0, 0)); }));
+}
+
+// Columns: an index one before and one past, in the first, a middle and the
+// last column, and each column reads its own elements.
+TEST(SuGridColumns, RefuseOutsideTheirRowsAndReadTheirOwnElements) {
+    suGrid<int> grid = numbered(3, 4);
+    for (const int c : {0, 1, 3}) {
+        const suStridedSpan<int> column = grid.column(c);
+        ASSERT_EQ(3, column.size());
+        for (const long long r : {-1LL, 3LL, 1LL << 32}) {
+            EXPECT_TRUE(RejectsWith12_5([&] { column[r] = 99; })) << c << ", " << r;
+        }
+        EXPECT_EQ(&grid(2, c), &column[2]);
+        EXPECT_EQ(&grid(0, c), &column.front());
+        EXPECT_EQ(&grid(2, c), &column.back());
+    }
+    for (const int c : {-1, 4}) {
+        EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(grid.column(c)); })) << c;
+        EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(grid.row(c == 4 ? 3 : c)); })) << c;
+    }
+    // A block's column stops at the block's last row.
+    const suStridedSpan<int> part = grid.block(1, 1, 2, 2).column(1);
+    EXPECT_EQ(2, part.size());
+    EXPECT_EQ(12, part[0]);
+    EXPECT_EQ(22, part[1]);
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(part[2]); }));
+    EXPECT_EQ(numbered(3, 4), grid);
+}
+
+TEST(SuGridColumns, IteratorsStepAlongTheColumnAndNoFurther) {
+    suGrid<int> grid = numbered(3, 4);
+    const suStridedSpan<int> column = grid.column(2);
+    std::vector<int> seen(column.begin(), column.end());
+    EXPECT_EQ((std::vector<int>{2, 12, 22}), seen);
+    EXPECT_EQ(std::vector<int>({22, 12, 2}), std::vector<int>(column.rbegin(), column.rend()));
+    auto it = column.begin();
+    EXPECT_TRUE(RejectsWith12_5([&] { --it; }));
+    EXPECT_TRUE(RejectsWith12_5([&] { it += 4; }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(it[3]); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(*column.end()); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(column.end() + 1); }));
+    EXPECT_EQ(column.begin(), it);  // refusals moved nothing
+    EXPECT_EQ(3, column.end() - column.begin());
+    EXPECT_EQ(22, column.begin()[2]);
+}
+
+TEST(SuGridColumns, FillAndCopyFromAreCheckedOnceAndCopyAsThroughATemporary) {
+    suGrid<int> grid = numbered(3, 3);
+    grid.column(0).fill(7);
+    EXPECT_EQ(std::vector<int>({7, 1, 2, 7, 11, 12, 7, 21, 22}),
+              std::vector<int>(grid.begin(), grid.end()));
+    grid.column(0).copy_from(grid.row(2));  // the row and the column share grid(2, 0)
+    EXPECT_EQ(std::vector<int>({7, 1, 2, 21, 11, 12, 22, 21, 22}),
+              std::vector<int>(grid.begin(), grid.end()));
+    grid.column(2).copy_from(grid.column(1));
+    EXPECT_EQ(std::vector<int>({7, 1, 1, 21, 11, 11, 22, 21, 21}),
+              std::vector<int>(grid.begin(), grid.end()));
+    // Overlapping runs of one column, either way.
+    suGrid<int> tall = numbered(4, 1);
+    tall.block(1, 0, 3, 1).column(0).copy_from(tall.block(0, 0, 3, 1).column(0));
+    EXPECT_EQ(std::vector<int>({0, 0, 10, 20}), std::vector<int>(tall.begin(), tall.end()));
+    tall.block(0, 0, 3, 1).column(0).copy_from(tall.block(1, 0, 3, 1).column(0));
+    EXPECT_EQ(std::vector<int>({0, 10, 20, 20}), std::vector<int>(tall.begin(), tall.end()));
+    // Another length writes nothing.
+    const suGrid<int> kept = grid;
+    EXPECT_TRUE(RejectsWith12_5([&] { grid.column(0).copy_from(grid.row(0).first(2)); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { grid.column(0).copy_from(tall.column(0)); }));
+    EXPECT_EQ(kept, grid);
+}
+
+TEST(SuGridRowsAndFlat, AreViewsOfTheGridsOwnElements) {
+    suGrid<int> grid = numbered(3, 4);
+    const suSpan<int> row = grid.row(1);
+    EXPECT_EQ(4, row.size());
+    EXPECT_EQ(&grid(1, 0), row.data());
+    EXPECT_TRUE(RejectsWith12_5([&] { row[4] = 99; }));  // not grid(2, 0)
+    EXPECT_TRUE(RejectsWith12_5([&] { row[-1] = 99; }));
+    EXPECT_EQ(12, grid.flat()[6]);
+    EXPECT_EQ(grid.size(), grid.flat().size());
+    int visited = 0;
+    for (const suSpan<const int> each : std::as_const(grid).each_row()) {
+        EXPECT_EQ(grid.row(visited).data(), each.data());
+        ++visited;
+    }
+    EXPECT_EQ(3, visited);
+    auto end = grid.each_row().end();
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(*end); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { ++end; }));
+    EXPECT_TRUE(RejectsWith12_5([&] { --grid.each_row().begin(); }));
+    // A range-for over the grid visits every element row by row.
+    std::vector<int> elements;
+    for (const int x : grid) {
+        elements.push_back(x);
+    }
+    EXPECT_EQ(std::vector<int>({0, 1, 2, 3, 10, 11, 12, 13, 20, 21, 22, 23}), elements);
+    grid.block(0, 1, 2, 2).fill(5);
+    EXPECT_EQ(std::vector<int>({0, 5, 5, 3, 10, 5, 5, 13, 20, 21, 22, 23}),
+              std::vector<int>(grid.begin(), grid.end()));
+}
+
+// Shapes that can't be made throw std::bad_alloc and make no grid; the
+// product is checked without int overflow.
+TEST(SuGridShape, ABadShapeThrowsBadAlloc) {
+    struct Shape {
+        long long rows, cols;
+    };
+    const Shape bad[] = {{-1, 3},        {3, -1},        {-1, -1},       {50000, 50000},
+                         {65536, 32768}, {46341, 46341}, {1LL << 32, 0}, {0, 1LL << 32},
+                         {INT_MAX, 2},   {2, INT_MAX}};
+    for (const Shape& s : bad) {
+        EXPECT_THROW(suGrid<char>(s.rows, s.cols), std::bad_alloc) << s.rows << " x " << s.cols;
+    }
+    EXPECT_THROW(suGrid<char>(std::size_t(-1), 1), std::bad_alloc);
+    // Empty shapes, of either side.
+    const suGrid<int> tall(5, 0);
+    EXPECT_EQ(5, tall.rows());
+    EXPECT_EQ(0, tall.cols());
+    EXPECT_TRUE(tall.empty());
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(tall(0, 0)); }));
+    EXPECT_EQ(0, tall.row(4).size());
+    const suGrid<int> none;
+    EXPECT_EQ(0, none.rows());
+    EXPECT_EQ(nullptr, none.data());
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(none(0, 0)); }));
+    // Elements start at T().
+    const suGrid<std::string> words(2, 2);
+    EXPECT_EQ("", words(1, 1));
+    EXPECT_EQ(0, suGrid<double>(2, 3)(1, 2));
+}
+
+TEST(SuGridValues, CopiesMovesAssignmentAndSwapTakeTheWholeShape) {
+    suGrid<int> a = numbered(2, 3);
+    suGrid<int> b = numbered(3, 2);
+    EXPECT_NE(a, b);  // the same elements' count, another shape
+    suGrid<int> copy = a;
+    copy(0, 0) = 99;
+    EXPECT_EQ(0, a(0, 0));
+    b = a;
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(2, b.rows());
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(b(2, 0)); }));
+    suGrid<int> c = numbered(4, 4);
+    const int* const array = c.data();
+    suGrid<int> moved = std::move(c);
+    EXPECT_EQ(array, moved.data());
+    EXPECT_EQ(0, c.rows());  // NOLINT(bugprone-use-after-move): left empty, as the vector is
+    EXPECT_EQ(0, c.cols());  // NOLINT(bugprone-use-after-move)
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(c(0, 0)); }));
+    c = numbered(1, 2);
+    EXPECT_EQ(1, c(0, 1));
+    swap(c, moved);
+    EXPECT_EQ(array, c.data());
+    EXPECT_EQ(4, c.rows());
+    EXPECT_EQ(2, moved.cols());
+    suGrid<int>& same = moved;
+    moved = std::move(same);  // keeps its value
+    EXPECT_EQ(numbered(1, 2), moved);
+    EXPECT_EQ(suGrid<int>(), suGrid<int>(0, 0));
+    EXPECT_NE(suGrid<int>(0, 3), suGrid<int>(3, 0));
+}
+
+TEST(SuGridValues, FromAVectorAndBackWithoutACopy) {
+    suVector<int> values = {1, 2, 3, 4, 5, 6};
+    const int* const array = values.data();
+    EXPECT_TRUE(RejectsWith12_5([&] { suGrid<int>(std::move(values), 4, 2); }));
+    EXPECT_THROW(suGrid<int>(std::move(values), -2, -3), std::bad_alloc);
+    ASSERT_EQ(6, values.size());  // NOLINT(bugprone-use-after-move): refused, left as it was
+    suGrid<int> grid(std::move(values), 2, 3);
+    EXPECT_EQ(array, grid.data());
+    EXPECT_EQ(6, grid(1, 2));
+    suVector<int> back = std::move(grid).release();
+    EXPECT_EQ(array, back.data());
+    EXPECT_EQ(0, grid.rows());  // NOLINT(bugprone-use-after-move)
+    EXPECT_TRUE(grid.empty());
+}
+
+TEST(SuGridPrinting, GoogleTestShowsTheRows) {
+    EXPECT_EQ("{ { 0, 1, 2 }, { 10, 11, 12 } }", testing::PrintToString(numbered(2, 3)));
+    EXPECT_EQ("{}", testing::PrintToString(suGrid<int>()));
+    EXPECT_EQ("{ {}, {} }", testing::PrintToString(suGrid<int>(2, 0)));
+    EXPECT_EQ("{ { 11 } }", testing::PrintToString(numbered(2, 2).block(1, 1, 1, 1)));
+}
+
+}  // namespace
