@@ -257,9 +257,11 @@ TEST(SuGridShape, ABadShapeThrowsBadAlloc) {
     struct Shape {
         long long rows, cols;
     };
-    const Shape bad[] = {{-1, 3},        {3, -1},        {-1, -1},       {50000, 50000},
-                         {65536, 32768}, {46341, 46341}, {1LL << 32, 0}, {0, 1LL << 32},
-                         {INT_MAX, 2},   {2, INT_MAX}};
+    const Shape bad[] = {
+        {-1, 3},        {3, -1},         {-1, -1},     {1LL << 32, 0},
+        {0, 1LL << 32}, {INT_MAX, 2},    {2, INT_MAX}, {46341, 46341},  // just past INT_MAX
+        {65536, 65537}, {3, 1431655766},  // products that wrap to 65,536 and 2
+    };
     for (const Shape& s : bad) {
         EXPECT_THROW(suGrid<char>(s.rows, s.cols), std::bad_alloc) << s.rows << " x " << s.cols;
     }
