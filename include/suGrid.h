@@ -493,8 +493,11 @@ public:
         if (!suVectorDetail::isInside(c, ncols)) {
             suVectorDetail::refuse();
         }
-        return {suGridDetail::advanced(extent.data(), static_cast<std::ptrdiff_t>(c)), nrows,
-                pitch};
+        // With no rows there is no element to point at, c columns on.
+        T* const first =
+            nrows == 0 ? extent.data()
+                       : suGridDetail::advanced(extent.data(), static_cast<std::ptrdiff_t>(c));
+        return {first, nrows, pitch};
     }
     template <typename R0, typename C0, typename R, typename C,
               typename = std::enable_if_t<suGridDetail::areIndices<R0, C0> &&
@@ -505,7 +508,8 @@ public:
         const int height = suGridDetail::within(nr, nrows - top);
         const int width = suGridDetail::within(nc, ncols - left);
         if (height == 0 || width == 0) {
-            return {extent.first(0), height, width, pitch};
+            // Its rows, all empty, start where it does, as a new grid's would.
+            return {extent.first(0), height, width, width};
         }
         return {extent.subspan(static_cast<std::ptrdiff_t>(top) * pitch + left,
                                suGridDetail::extentOf(height, width, pitch)),
@@ -517,7 +521,8 @@ public:
 
     template <typename U = T, typename = std::enable_if_t<!std::is_const_v<U>>>
     SUVECTOR_CONSTEXPR void fill(const value_type& value) const {
-        for (int r = 0; r < nrows; ++r) {
+        // A view of INT_MAX rows of none has nothing to visit.
+        for (int r = 0; r < nrows && ncols != 0; ++r) {
             row(r).fill(value);
         }
     }
@@ -531,8 +536,9 @@ public:
     constexpr operator std::mdspan<U, std::dextents<int, 2>, std::layout_stride>() const {
         using Extents = std::dextents<int, 2>;
         return std::mdspan<U, Extents, std::layout_stride>(
-            extent.data(), std::layout_stride::mapping<Extents>(Extents(nrows, ncols),
-                                                                std::array<int, 2>{pitch, 1}));
+            extent.data(),
+            std::layout_stride::mapping<Extents>(Extents(nrows, ncols),
+                                                 std::array<int, 2>{pitch > 0 ? pitch : 1, 1}));
     }
 #endif
 

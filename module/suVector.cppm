@@ -6,7 +6,7 @@
 // cross an import: code that tests them includes the header.
 module;
 
-#include "suVector.h"
+#include "suGrid.h"  // and suVector.h with it
 
 export module suVector;
 
@@ -18,6 +18,13 @@ export {
     using ::suVector;
     using ::suVectorIterator;
     using ::suSpan;
+
+    // The grid, its views and their iterators.
+    using ::suGrid;
+    using ::suGridSpan;
+    using ::suStridedSpan;
+    using ::suStridedIterator;
+    using ::suGridRows;
 
     // Comparisons by the elements, between any vectors and views; !=, <,
     // <=, > and >= are rewritten from these two under C++20.

@@ -151,6 +151,13 @@ TEST(SuGridBlocks, OutsideTheGridOrTheBlockAreRefused) {
     EXPECT_TRUE(grid.block(3, 0, 0, 4).empty());
     EXPECT_TRUE(grid.block(0, 4, 3, 0).empty());
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(grid.block(3, 0, 0, 4)(0, 0)); }));
+    // Empty blocks still have their rows and columns, each empty.
+    const suGridSpan<int> narrow = grid.block(0, 2, 3, 0);
+    EXPECT_EQ(0, narrow.row(2).size());
+    narrow.fill(99);
+    EXPECT_EQ(0, grid.block(3, 1, 0, 2).column(1).size());
+    EXPECT_EQ(0, suGrid<int>(0, 5).column(4).size());
+    EXPECT_EQ(numbered(3, 4), grid);
 }
 
 // Columns: an index one before and one past, in the first, a middle and the

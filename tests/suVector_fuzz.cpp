@@ -20,39 +20,19 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
 #include <iterator>
 #include <new>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "fuzz_require.h"
 #include "suVector.h"
 
 namespace {
 
-void require(bool holds, const char* what) {
-    if (!holds) {
-        std::cerr << "broken: " << what << '\n';
-        std::abort();
-    }
-}
-
-// True when `access` was refused with the double 12.5; anything else thrown
-// is a finding.
-template <typename Access>
-bool refused(Access access) {
-    try {
-        access();
-    } catch (double value) {
-        require(value == 12.5, "a refusal throws 12.5");
-        return true;
-    } catch (...) {
-        require(false, "a refusal throws a double");
-    }
-    return false;
-}
+using fuzz::refused;
+using fuzz::require;
 
 // Mostly where bounds checks go wrong: at the ends and the extremes of int.
 int pickIndex(FuzzedDataProvider& input, int count) {

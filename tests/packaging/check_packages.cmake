@@ -70,6 +70,7 @@ else()
         share/doc/checked-vector/copyright
         share/man/man1/checked-vector-demo.1.gz)
     set(development_files
+        include/suGrid.h
         include/suSpan.h
         include/suVector.h
         share/checked-vector/suVector.natvis
