@@ -52,6 +52,7 @@ Row = collections.namedtuple("Row", "name label peers bound plot sizes",
 # that may throw can't be; a range-for needs no index, and there
 # std::vector's own loop is the peer.
 ACCESS_PEERS = [("Hardened", 1.05), ("At", 1.05), ("Raw", None)]
+GRID_PEERS = [("At", 1.05), ("Hardened", None), ("Raw", None)]
 # The program's own length and one that fits the first cache.
 TABLE_SIZES = [15, 4096]
 ROWS = [
@@ -97,6 +98,14 @@ ROWS = [
     Row("ViewCopyFrom", "`copy_from` between views", [("Raw", 1.05)], plot="values-views"),
     # Two checks against none, for a view's two words: shown.
     Row("MakeSubview", "making a sub-view", [("Raw", None)], plot="none"),
+    # The grid, g(r, c), against a std::vector indexed by hand at r * cols + c;
+    # Hardened is a stand-in for a hardened std::mdspan, each index against
+    # its extent. Sizes are element counts: 8 x 8 and 64 x 64.
+    Row("GridWriteRowMajor", "grid write, row by row", GRID_PEERS, plot="none",
+        sizes=[64, 4096]),
+    Row("GridWriteColumnMajor", "grid write, column by column", GRID_PEERS, plot="none",
+        sizes=[64, 4096]),
+    Row("GridStencil", "3x3 box blur over a grid", GRID_PEERS, plot="none", sizes=[64, 4096]),
 ]
 PEER_NAMES = {
     "Raw": "raw / `std::vector`'s",

@@ -90,19 +90,25 @@ constexpr T* advanced(T* start, std::ptrdiff_t by) noexcept {
 // the shape and the stride are read before the checks, as the vector reads
 // its own, so that a loop loads them once.
 template <typename T, typename R, typename C>
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the views' own fields alone
 [[nodiscard]] constexpr T* cellAt(T* first, int rows, int cols, int stride, R r, C c) {
     T* const start = suVectorDetail::alignedFirst(first);
-    if (!suVectorDetail::isInside(r, rows) || !suVectorDetail::isInside(c, cols)) {
+    // A row outside has no column inside. So each element costs one compare
+    // and branch, as at() does, and the row's part is the same along a row,
+    // where a loop works it out once. A mask, not a select: GCC 12 makes a
+    // select a second branch again, inside the loop.
+    const int inRow = cols & -static_cast<int>(suVectorDetail::isInside(r, rows));
+    if (!suVectorDetail::isInside(c, inRow)) {
         suVectorDetail::refuse();
     }
     return advanced(start,
-                    static_cast<std::ptrdiff_t>(r) * stride + static_cast<std::ptrdiff_t>(c));
+                    (static_cast<std::ptrdiff_t>(r) * stride) + static_cast<std::ptrdiff_t>(c));
 }
 
 // The elements a view of rows x cols with that stride spans, from its first
 // to its last: none for an empty one.
 constexpr int extentOf(int rows, int cols, int stride) noexcept {
-    return rows == 0 || cols == 0 ? 0 : (rows - 1) * stride + cols;
+    return rows == 0 || cols == 0 ? 0 : ((rows - 1) * stride) + cols;
 }
 
 constexpr bool isConstantEvaluated() noexcept {
@@ -511,7 +517,7 @@ public:
             // Its rows, all empty, start where it does, as a new grid's would.
             return {extent.first(0), height, width, width};
         }
-        return {extent.subspan(static_cast<std::ptrdiff_t>(top) * pitch + left,
+        return {extent.subspan((static_cast<std::ptrdiff_t>(top) * pitch) + left,
                                suGridDetail::extentOf(height, width, pitch)),
                 height, width, pitch};
     }
@@ -587,8 +593,10 @@ public:
     using const_reference = const T&;
     using pointer = T*;
     using const_pointer = const T*;
+    // NOLINTBEGIN(readability-redundant-typename): C++17 needs it
     using iterator = typename suVector<T>::iterator;
     using const_iterator = typename suVector<T>::const_iterator;
+    // NOLINTEND(readability-redundant-typename)
 
     // 0 x 0, with no array: every index is refused. A moved-from grid is
     // left so.
@@ -763,10 +771,10 @@ public:
     }
     {
         using Order = decltype(a.elements <=> b.elements);
-        if (const auto byRows = a.nrows <=> b.nrows; byRows != 0) {
+        if (const auto byRows = a.nrows <=> b.nrows; std::is_neq(byRows)) {
             return Order(byRows);
         }
-        if (const auto byCols = a.ncols <=> b.ncols; byCols != 0) {
+        if (const auto byCols = a.ncols <=> b.ncols; std::is_neq(byCols)) {
             return Order(byCols);
         }
         return a.elements <=> b.elements;

@@ -40,7 +40,7 @@ Grid numbered(int rows, int cols) {
     Grid grid(rows, cols);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
-            grid(r, c) = 10 * r + c;
+            grid(r, c) = (10 * r) + c;
         }
     }
     return grid;
@@ -49,6 +49,12 @@ Grid numbered(int rows, int cols) {
 TEST(SuGridRanges, ElementsRowsAndColumnsGoThroughTheStandardViews) {
     Grid grid = numbered(3, 4);
     EXPECT_TRUE(std::ranges::equal(std::vector{3, 13, 23}, grid.column(3)));
+    std::ranges::fill(grid.column(0), -1);
+    EXPECT_EQ(-1, grid(2, 0));
+    EXPECT_EQ(9, std::ranges::count_if(grid, [](int x) { return x >= 0; }));
+    EXPECT_EQ(-1, *std::ranges::max_element(grid.column(0)));
+    // Clang 14 can't compile libstdc++ 12's views for any range.
+#if !defined(__clang__) || __clang_major__ >= 15 || defined(_LIBCPP_VERSION)
     EXPECT_TRUE(std::ranges::equal(std::vector{23, 13, 3}, grid.column(3) | std::views::reverse));
     auto sums = grid.each_row() | std::views::transform([](suSpan<int> row) {
                     int sum = 0;
@@ -57,12 +63,9 @@ TEST(SuGridRanges, ElementsRowsAndColumnsGoThroughTheStandardViews) {
                     }
                     return sum;
                 });
-    EXPECT_TRUE(std::ranges::equal(std::vector{6, 46, 86}, sums));
+    EXPECT_TRUE(std::ranges::equal(std::vector{5, 35, 65}, sums));
     EXPECT_EQ(3, std::ranges::distance(grid.each_row() | std::views::reverse));
-    std::ranges::fill(grid.column(0), -1);
-    EXPECT_EQ(-1, grid(2, 0));
-    EXPECT_EQ(9, std::ranges::count_if(grid, [](int x) { return x >= 0; }));
-    EXPECT_EQ(-1, *std::ranges::max_element(grid.column(0)));
+#endif
 }
 
 TEST(SuGridOrder, ByRowsThenColsThenElements) {

@@ -33,7 +33,7 @@ struct Model {
     [[nodiscard]] bool inside(long long r, long long c) const {
         return r >= 0 && r < rows && c >= 0 && c < cols;
     }
-    int& at(long long r, long long c) { return cells[static_cast<std::size_t>(r * cols + c)]; }
+    int& at(long long r, long long c) { return cells[static_cast<std::size_t>((r * cols) + c)]; }
 };
 
 // Mostly at the edges of a side, where checks go wrong; sometimes the
@@ -65,8 +65,8 @@ void requireSame(const suGrid<int>& grid, const Model& model) {
 // A grid of a shape read from the input; a bad shape must throw
 // std::bad_alloc.
 bool makeGrid(FuzzedDataProvider& input, suGrid<int>& grid, Model& model) {
-    long long rows = input.ConsumeIntegralInRange<long long>(-2, 9);
-    long long cols = input.ConsumeIntegralInRange<long long>(-2, 9);
+    auto rows = input.ConsumeIntegralInRange<long long>(-2, 9);
+    auto cols = input.ConsumeIntegralInRange<long long>(-2, 9);
     if (input.ConsumeIntegralInRange(0, 15) == 0) {
         rows = input.ConsumeIntegral<long long>();
         cols = input.ConsumeIntegral<long long>();
@@ -164,8 +164,8 @@ void exercise(FuzzedDataProvider& input) {
                 long long top = r;
                 long long left = c;
                 if (input.ConsumeBool() && nr > 0 && nc > 0) {
-                    const long long r1 = input.ConsumeIntegralInRange<long long>(0, nr - 1);
-                    const long long c1 = input.ConsumeIntegralInRange<long long>(0, nc - 1);
+                    const auto r1 = input.ConsumeIntegralInRange<long long>(0, nr - 1);
+                    const auto c1 = input.ConsumeIntegralInRange<long long>(0, nc - 1);
                     block = block.block(r1, c1, nr - r1, nc - c1);
                     top += r1;
                     left += c1;
@@ -237,6 +237,7 @@ void exercise(FuzzedDataProvider& input) {
                     case 1:
                         grid = std::move(other);
                         model = std::exchange(otherModel, Model{});
+                        // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
                         require(other.rows() == 0 && other.empty(), "moved from is empty");
                         break;
                     default:
@@ -248,6 +249,7 @@ void exercise(FuzzedDataProvider& input) {
                 break;
             default: {  // to a vector and back, as another shape of the same count
                 suVector<int> flat = std::move(grid).release();
+                // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
                 require(grid.rows() == 0 && flat.size() == static_cast<int>(model.cells.size()),
                         "the vector holds every element");
                 const long long rows = pickIndex(input, model.rows);
@@ -270,6 +272,7 @@ void exercise(FuzzedDataProvider& input) {
                         }
                         require(failed, "a bad shape throws bad_alloc");
                     }
+                    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
                     require(flat.size() == static_cast<int>(model.cells.size()),
                             "a refused vector is left as it was");
                     grid = suGrid<int>(std::move(flat), model.rows, model.cols);

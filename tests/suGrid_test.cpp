@@ -62,7 +62,7 @@ suGrid<int> numbered(int rows, int cols) {
     suGrid<int> grid(rows, cols);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
-            grid(r, c) = 10 * r + c;
+            grid(r, c) = (10 * r) + c;
         }
     }
     return grid;
@@ -98,7 +98,7 @@ TEST(SuGridAccess, RefusesEachAxisOnItsOwn) {
     EXPECT_EQ(0, grid(0, 0));
     EXPECT_EQ(13, grid(1, 3));
     EXPECT_EQ(23, grid(std::size_t{2}, std::uint8_t{3}));
-    EXPECT_EQ(&grid.data()[1 * 4 + 2], &grid(1, 2));
+    EXPECT_EQ(&grid.data()[(1 * 4) + 2], &grid(1, 2));
 }
 
 TEST(SuGridAccess, AnIndexIsNeverCutToAnIntFirst) {
@@ -305,9 +305,12 @@ TEST(SuGridValues, CopiesMovesAssignmentAndSwapTakeTheWholeShape) {
     const int* const array = c.data();
     suGrid<int> moved = std::move(c);
     EXPECT_EQ(array, moved.data());
-    EXPECT_EQ(0, c.rows());  // NOLINT(bugprone-use-after-move): left empty, as the vector is
-    EXPECT_EQ(0, c.cols());  // NOLINT(bugprone-use-after-move)
+    // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move): left empty, as the vector
+    // is
+    EXPECT_EQ(0, c.rows());
+    EXPECT_EQ(0, c.cols());
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(c(0, 0)); }));
+    // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     c = numbered(1, 2);
     EXPECT_EQ(1, c(0, 1));
     swap(c, moved);
@@ -326,13 +329,15 @@ TEST(SuGridValues, FromAVectorAndBackWithoutACopy) {
     const int* const array = values.data();
     EXPECT_TRUE(RejectsWith12_5([&] { suGrid<int>(std::move(values), 4, 2); }));
     EXPECT_THROW(suGrid<int>(std::move(values), -2, -3), std::bad_alloc);
-    ASSERT_EQ(6, values.size());  // NOLINT(bugprone-use-after-move): refused, left as it was
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move): refused, left as it
+    // was
+    ASSERT_EQ(6, values.size());
     suGrid<int> grid(std::move(values), 2, 3);
     EXPECT_EQ(array, grid.data());
     EXPECT_EQ(6, grid(1, 2));
     suVector<int> back = std::move(grid).release();
     EXPECT_EQ(array, back.data());
-    EXPECT_EQ(0, grid.rows());  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(0, grid.rows());  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     EXPECT_TRUE(grid.empty());
 }
 

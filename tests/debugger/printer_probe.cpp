@@ -19,7 +19,7 @@ int main() {  // NOLINT(bugprone-exception-escape): a vector not made ends the p
     suGrid<int> grid(2, 3);
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 3; ++c) {
-            grid(r, c) = 10 * r + c;
+            grid(r, c) = (10 * r) + c;
         }
     }
     const suGrid<int> noGrid;

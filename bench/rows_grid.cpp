@@ -1,0 +1,164 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
+// The grid: a write row by row, a write column by column and a 3x3 box blur,
+// each through g(r, c), against a std::vector indexed by hand at
+// r * cols + c, with at, with raw [], and with a stand-in for a hardened
+// std::mdspan (each index checked against its own extent, a trap where the
+// grid throws). A row's size is its element count, a power of 4, so that each
+// grid is square: 8 x 8 to 4096 x 4096.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+#include "access.h"
+#include "suGrid.h"
+
+namespace {
+
+using bench::At;
+using bench::Checked;
+using bench::Hardened;
+using bench::hide;
+using bench::Raw;
+
+// The side of a square grid of state.range(0) elements.
+int sideOf(const benchmark::State& state) {
+    int side = 1;
+    while (static_cast<std::int64_t>(side) * side < state.range(0)) {
+        side *= 2;
+    }
+    return side;
+}
+
+// Each peer's grid: what it is, how it is made and how it reaches (r, c).
+template <typename Access>
+struct GridOf {
+    struct Grid {
+        std::vector<float> cells;
+        int cols;
+    };
+    static Grid make(int rows, int cols) { return {Raw::make(rows * cols), cols}; }
+    static float& at(Grid& g, int r, int c) {
+        return Access::at(g.cells, static_cast<std::size_t>(r) * static_cast<std::size_t>(g.cols) +
+                                       static_cast<std::size_t>(c));
+    }
+};
+template <>
+struct GridOf<Checked> {
+    using Grid = suGrid<float>;
+    static Grid make(int rows, int cols) { return Grid(rows, cols); }
+    static float& at(Grid& g, int r, int c) { return g(r, c); }
+};
+// What a hardened std::mdspan does: each index against its own extent, and
+// a trap. A stand-in, written out, as the hardened [] is: no library of the
+// benchmark's builds has std::mdspan under C++20.
+struct HardenedGrid {};
+template <>
+struct GridOf<HardenedGrid> {
+    struct Grid {
+        std::vector<float> cells;
+        int rows;
+        int cols;
+    };
+    static Grid make(int rows, int cols) { return {Raw::make(rows * cols), rows, cols}; }
+    static float& at(Grid& g, int r, int c) {
+        if (__builtin_expect(
+                static_cast<long>(static_cast<unsigned>(r) >= static_cast<unsigned>(g.rows)), 0) !=
+                0 ||
+            __builtin_expect(
+                static_cast<long>(static_cast<unsigned>(c) >= static_cast<unsigned>(g.cols)), 0) !=
+                0) {
+            __builtin_trap();
+        }
+        return g.cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(g.cols) +
+                       static_cast<std::size_t>(c)];
+    }
+};
+// The peers' names in the results, as the vector's rows name them.
+template <typename Access>
+using Peer = std::conditional_t<std::is_same_v<Access, Hardened>, HardenedGrid, Access>;
+
+// Every cell written, row by row or column by column; by columns each write
+// is a row's length from the last, so the caches decide that one from
+// 1024 x 1024 up.
+template <typename Access, bool byColumns>
+void writeEveryCell(benchmark::State& state) {
+    using G = GridOf<Peer<Access>>;
+    const int n = sideOf(state);
+    auto grid = G::make(n, n);
+    hide(grid);
+    float value = 19.5F;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        for (int outer = 0; outer < n; ++outer) {
+            for (int inner = 0; inner < n; ++inner) {
+                G::at(grid, byColumns ? inner : outer, byColumns ? outer : inner) = value;
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n * n);
+}
+
+template <typename Access>
+void GridWriteRowMajor(benchmark::State& state) {
+    writeEveryCell<Access, false>(state);
+}
+
+template <typename Access>
+void GridWriteColumnMajor(benchmark::State& state) {
+    writeEveryCell<Access, true>(state);
+}
+
+// A 3x3 box blur of the inner cells, nine checked reads and one checked
+// write each, from one grid into another.
+template <typename Access>
+void GridStencil(benchmark::State& state) {
+    using G = GridOf<Peer<Access>>;
+    const int n = sideOf(state);
+    auto from = G::make(n, n);
+    auto to = G::make(n, n);
+    hide(from);
+    hide(to);
+    for (auto _ : state) {
+        benchmark::ClobberMemory();  // the elements may have changed
+        for (int r = 1; r < n - 1; ++r) {
+            for (int c = 1; c < n - 1; ++c) {
+                float sum = 0;
+                for (int dr = -1; dr <= 1; ++dr) {
+                    for (int dc = -1; dc <= 1; ++dc) {
+                        sum += G::at(from, r + dr, c + dc);
+                    }
+                }
+                G::at(to, r, c) = sum * (1.0F / 9);
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n * n);
+}
+
+// 8 x 8 to 4096 x 4096.
+void GridSizes(benchmark::internal::Benchmark* b) {
+    for (std::int64_t n = 64; n <= (std::int64_t{1} << 24); n *= 4) {
+        b->Arg(n);
+    }
+}
+
+}  // namespace
+
+BENCHMARK_TEMPLATE(GridWriteRowMajor, Checked)->Apply(GridSizes);
+BENCHMARK_TEMPLATE(GridWriteRowMajor, Raw)->Apply(GridSizes);
+BENCHMARK_TEMPLATE(GridWriteRowMajor, At)->Apply(GridSizes);
+BENCHMARK_TEMPLATE(GridWriteRowMajor, Hardened)->Apply(GridSizes);
+BENCHMARK_TEMPLATE(GridWriteColumnMajor, Checked)->Apply(GridSizes);
+BENCHMARK_TEMPLATE(GridWriteColumnMajor, Raw)->Apply(GridSizes);
+BENCHMARK_TEMPLATE(GridWriteColumnMajor, At)->Apply(GridSizes);
+BENCHMARK_TEMPLATE(GridWriteColumnMajor, Hardened)->Apply(GridSizes);
+BENCHMARK_TEMPLATE(GridStencil, Checked)->Apply(GridSizes);
+BENCHMARK_TEMPLATE(GridStencil, Raw)->Apply(GridSizes);
+BENCHMARK_TEMPLATE(GridStencil, At)->Apply(GridSizes);
+BENCHMARK_TEMPLATE(GridStencil, Hardened)->Apply(GridSizes);
