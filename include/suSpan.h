@@ -7,14 +7,20 @@
 //
 // A view is two words, trivially copyable and meant to be passed by value.
 // suSpan<const T> is read-only. Its iterators are the vector's own,
-// confined to the view. suVector.h includes this header; either one gives
-// both.
+// confined to the view. suVector.h includes this header and gives the
+// vector too.
 #pragma once
 
-#include <cstring>     // std::memmove, for copy_from
-#include <functional>  // std::less, the one order between any two pointers
+#include <algorithm>    // std::fill_n, std::copy_n, std::copy_backward
+#include <cstddef>      // std::size_t, std::ptrdiff_t
+#include <cstring>      // std::memmove, for copy_from
+#include <functional>   // std::less, the one order between any two pointers
+#include <iterator>     // std::reverse_iterator, std::data, std::size
+#include <limits>       // std::numeric_limits, for the largest length
+#include <type_traits>  // the element type's traits
+#include <utility>      // std::declval
 
-#include "suVector.h"
+#include "suVectorIterator.h"
 
 #if __cplusplus >= 202002L && defined(__has_include)
 #if __has_include(<ranges>)

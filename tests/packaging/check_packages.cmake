@@ -72,6 +72,8 @@ else()
     set(development_files
         include/suSpan.h
         include/suVector.h
+        include/suVectorChecks.h
+        include/suVectorIterator.h
         share/checked-vector/suVector.natvis
         share/checked-vector/suVector_printers.py
         share/cmake/checked-vector/checked-vector-config.cmake

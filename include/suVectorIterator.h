@@ -1,0 +1,251 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
+// suVectorIterator: the checked iterator that the vector and its views share,
+// above the checks. Included by suSpan.h; include suVector.h, which gives
+// everything.
+#pragma once
+
+#include <cstddef>      // std::ptrdiff_t
+#include <iterator>     // iterator tags
+#include <memory>       // std::pointer_traits
+#include <type_traits>  // std::remove_cv_t, std::enable_if_t
+
+#include "suVectorChecks.h"
+
+// A position in one vector, always between its first element and its end,
+// both included. A step that would leave that range, a read of end(), and
+// it[k] outside the elements all throw the double 12.5 and change nothing.
+// Iterators of two different vectors compare and subtract by their distances
+// from their own ends: a meaningless answer, but one that reads and writes
+// nothing.
+//
+// The position is kept as the count of elements from it to the end, so that
+// the end is 0 for every vector. A loop's test against end(), the read's
+// check and the step's are then one compare with that 0, which the optimiser
+// drops; and a walk back from end(), std::reverse_iterator's, starts at 0
+// and only grows, so its reads never meet the end.
+template <typename T>
+class suVectorIterator {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+#ifdef __cpp_lib_concepts
+    using iterator_concept = std::contiguous_iterator_tag;
+#endif
+    using value_type = std::remove_cv_t<T>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = T*;
+    using reference = T&;
+
+    // Belongs to no vector: its one position is its end.
+    constexpr suVectorIterator() noexcept = default;
+
+    // Every iterator converts to the const one of the same vector.
+    template <typename U,
+              typename = std::enable_if_t<std::is_same_v<const U, T> && !std::is_const_v<U>>>
+    // cppcheck-suppress noExplicitConstructor ; implicit, as for every container
+    constexpr suVectorIterator(const suVectorIterator<U>& other) noexcept
+        : first(other.first), count(other.count), left(other.left) {}
+
+    SUVECTOR_INLINE constexpr T& operator*() const { return *element(); }
+    constexpr T* operator->() const { return element(); }
+    constexpr T& operator[](difference_type k) const { return *(*this + k); }
+
+    constexpr suVectorIterator& operator++() {
+        if (left == 0) {
+            suVectorDetail::refuse();
+        }
+        --left;
+        return *this;
+    }
+    SUVECTOR_INLINE constexpr suVectorIterator& operator--() {
+        if (left == count) {
+            suVectorDetail::refuse();
+        }
+        ++left;
+        // Never the end after a step back. Told to the optimiser, the read
+        // in *--it, std::reverse_iterator's every read, needs no check, and
+        // GCC vectorises the loop.
+        promise(left > 0);
+        return *this;
+    }
+    constexpr suVectorIterator operator++(int) {
+        suVectorIterator before = *this;
+        ++*this;
+        return before;
+    }
+    constexpr suVectorIterator operator--(int) {
+        suVectorIterator before = *this;
+        --*this;
+        return before;
+    }
+
+    // Compared as the room on each side, which can't overflow for any n.
+    constexpr suVectorIterator& operator+=(difference_type n) {
+        if (n > left || n < left - count) {
+            suVectorDetail::refuse();
+        }
+        left -= n;
+        return *this;
+    }
+    constexpr suVectorIterator& operator-=(difference_type n) {
+        if (n > count - left || n < -left) {
+            suVectorDetail::refuse();
+        }
+        left += n;
+        return *this;
+    }
+    friend constexpr suVectorIterator operator+(suVectorIterator it, difference_type n) {
+        return it += n;
+    }
+    friend constexpr suVectorIterator operator+(difference_type n, suVectorIterator it) {
+        return it += n;
+    }
+    friend constexpr suVectorIterator operator-(suVectorIterator it, difference_type n) {
+        return it -= n;
+    }
+    friend constexpr difference_type operator-(const suVectorIterator& a,
+                                               const suVectorIterator& b) noexcept {
+        return b.left - a.left;
+    }
+
+    friend constexpr bool operator==(const suVectorIterator& a,
+                                     const suVectorIterator& b) noexcept {
+        return a.left == b.left;
+    }
+#if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
+    // != and the orderings come from these two, as for std::vector's.
+    friend constexpr std::strong_ordering operator<=>(const suVectorIterator& a,
+                                                      const suVectorIterator& b) noexcept {
+        return b.left <=> a.left;
+    }
+#else
+    friend constexpr bool operator!=(const suVectorIterator& a,
+                                     const suVectorIterator& b) noexcept {
+        return a.left != b.left;
+    }
+    friend constexpr bool operator<(const suVectorIterator& a, const suVectorIterator& b) noexcept {
+        return a.left > b.left;
+    }
+    friend constexpr bool operator>(const suVectorIterator& a, const suVectorIterator& b) noexcept {
+        return a.left < b.left;
+    }
+    friend constexpr bool operator<=(const suVectorIterator& a,
+                                     const suVectorIterator& b) noexcept {
+        return a.left >= b.left;
+    }
+    friend constexpr bool operator>=(const suVectorIterator& a,
+                                     const suVectorIterator& b) noexcept {
+        return a.left <= b.left;
+    }
+#endif
+
+private:
+    template <typename>
+    friend class suVectorIterator;
+    friend class suVector<std::remove_const_t<T>>;
+    friend class suSpan<T>;
+    friend struct std::pointer_traits<suVectorIterator>;
+
+    // The address of the position, end() included, and never a refusal: this
+    // is what std::to_address, std::span and the algorithms that unwrap an
+    // iterator use.
+    SUVECTOR_INLINE [[nodiscard]] constexpr T* address() const noexcept {
+        // In bounds: left is kept within 0 to count, and first + count is the
+        // array's one-past-the-end (or null + 0 with no vector).
+        SUVECTOR_UNSAFE_BUFFER_BEGIN
+        return first + (count - left);
+        SUVECTOR_UNSAFE_BUFFER_END
+    }
+
+    // The position `at` of a run of `length` elements from `start`.
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the vector alone
+    constexpr suVectorIterator(T* start, int length, difference_type at) noexcept
+        : first(start), count(length), left(length - at) {
+        // A vector's or a view's length, never negative. Told to the
+        // optimiser, Clang 14 drops the read's check from a loop that a
+        // library function formed before it was inlined, std::fill's or
+        // std::for_each's.
+        promise(length >= 0);
+    }
+
+    // left == 0, the end, is the one place in the range that holds no
+    // element. Testing equality, rather than an order, lets the optimiser see
+    // that a loop's own test (it != end) has already made the check.
+    SUVECTOR_INLINE [[nodiscard]] constexpr T* element() const {
+        if (left == 0) {
+            suVectorDetail::refuse();
+        }
+        return address();
+    }
+
+    // What the iterator's own bounds guarantee, told to the optimiser: never
+    // a check. A false promise would be undefined behaviour, so each use says
+    // why it holds; UndefinedBehaviorSanitizer traps on one that doesn't, and
+    // a constant expression that reached one wouldn't compile.
+    SUVECTOR_INLINE static constexpr void promise(bool holds) noexcept {
+#ifdef __GNUC__
+        if (!holds) {
+            __builtin_unreachable();
+        }
+#else
+        static_cast<void>(holds);
+#endif
+    }
+
+    T* first = nullptr;
+    difference_type count = 0;
+    // The elements from the position to the end, 0 to count. A ptrdiff_t,
+    // like a loop's own index: with an int, Clang 14 keeps the check inside
+    // a range-for and doesn't vectorise it.
+    difference_type left = 0;
+};
+
+// std::to_address (C++20) asks this first; an iterator's operator-> would
+// refuse end(). The standard allows this specialisation for a type of ours.
+// NOLINTBEGIN(bugprone-std-namespace-modification,cert-dcl58-cpp)
+template <typename T>
+struct std::pointer_traits<suVectorIterator<T>> {
+    using pointer = suVectorIterator<T>;
+    using element_type = T;
+    using difference_type = std::ptrdiff_t;
+    template <typename U>
+    using rebind = suVectorIterator<U>;
+    static constexpr T* to_address(const pointer& it) noexcept { return it.address(); }
+};
+
+#ifdef _LIBCPP_VERSION
+// libc++ takes any contiguous iterator for a pointer in its algorithms: it
+// copies, moves and compares through std::to_address, from the ends of the
+// first range, and never steps the other iterators, so a destination or
+// second source too short would be written or read past its end, with no
+// refusal. Marked as not one to unwrap, the iterators are stepped, and
+// checked, as with any random-access iterator; std::span, std::to_address and
+// the contiguous_iterator concept still see them as contiguous. The trait is
+// libc++'s own: renamed in libc++ 16, and kept through 22.
+//
+// The trait's C++20 default takes any iterator whose iterator_concept is
+// contiguous for one, so a standard wrapper that takes on its iterator's
+// concept is unwrapped too. In libc++ 14, 19 and 22 that is
+// std::counted_iterator alone: std::move_iterator and std::reverse_iterator
+// are random-access at most, a reverse_iterator of a reverse_iterator is
+// unwrapped only as far as the iterator inside, and libc++'s own wrappers
+// (__wrap_iter, __bounded_iter) hold pointers.
+#if _LIBCPP_VERSION >= 160000
+template <typename T>
+struct std::__libcpp_is_contiguous_iterator<suVectorIterator<T>> : std::false_type {};
+#ifdef __cpp_lib_concepts
+template <typename T>
+struct std::__libcpp_is_contiguous_iterator<std::counted_iterator<suVectorIterator<T>>>
+    : std::false_type {};
+#endif
+#else
+template <typename T>
+struct std::__is_cpp17_contiguous_iterator<suVectorIterator<T>> : std::false_type {};
+#ifdef __cpp_lib_concepts
+template <typename T>
+struct std::__is_cpp17_contiguous_iterator<std::counted_iterator<suVectorIterator<T>>>
+    : std::false_type {};
+#endif
+#endif
+#endif
+// NOLINTEND(bugprone-std-namespace-modification,cert-dcl58-cpp)
