@@ -11,7 +11,15 @@
 // vector too.
 #pragma once
 
-#include <algorithm>    // std::fill_n, std::copy_n, std::copy_backward
+#include <algorithm>    // std::fill_n, std::copy_n, std::copy_backward, std::equal, the orders
+#if defined(__cpp_impl_three_way_comparison) && __cpp_impl_three_way_comparison >= 201907L
+#include <compare>  // the orderings of <=>
+#endif
+#if __cplusplus >= 202002L && defined(__has_include)
+#if __has_include(<concepts>)
+#include <concepts>  // std::convertible_to
+#endif
+#endif
 #include <cstddef>      // std::size_t, std::ptrdiff_t
 #include <cstring>      // std::memmove, for copy_from
 #include <functional>   // std::less, the one order between any two pointers
@@ -26,7 +34,12 @@
 #if __has_include(<ranges>)
 #include <ranges>  // std::ranges::enable_view and enable_borrowed_range
 #endif
+#if __has_include(<span>)
+#include <span>  // the conversions to std::span
 #endif
+#endif
+
+#include "suVectorMacros.h"
 
 namespace suVectorDetail {
 // Whether `n`, of any integer type, lies between 0 and `count`, both
@@ -69,10 +82,110 @@ inline constexpr bool isStorageOf<Storage, T,
         ArrayPointer<std::remove_pointer_t<decltype(std::data(std::declval<Storage&>()))>>,
         ArrayPointer<T>>;
 
+// Whether X is a vector or a view of elements V, const or not.
+template <typename X, typename V>
+constexpr bool operandOf() {
+    if constexpr (isVector<X> || isSpan<X>) {
+        return std::is_same_v<typename X::value_type, V>;
+    }
+    return false;
+}
+// Asked first, so that nothing is asked of other types' elements: the
+// element is named only once both operands are known to hold V.
+template <typename A, typename B, typename V>
+using Element = const std::enable_if_t<operandOf<A, V>() && operandOf<B, V>(), V>&;
+template <typename A, typename B, typename V>
+using IfEqualityOf =
+    decltype(std::declval<Element<A, B, V>>() == std::declval<Element<A, B, V>>(), bool());
+template <typename A, typename B, typename V>
+using IfOrderOf =
+    decltype(std::declval<Element<A, B, V>>() < std::declval<Element<A, B, V>>(), bool());
+
+#if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
+template <typename T>
+concept ThreeWay = std::three_way_comparable<T> || requires(const T& x) {
+    { x < x } -> std::convertible_to<bool>;
+};
+
+struct SynthThreeWay {
+    template <typename T>
+    constexpr auto operator()(const T& a, const T& b) const {
+        if constexpr (std::three_way_comparable<T>) {
+            return a <=> b;
+        } else {
+            if (a < b) {
+                return std::weak_ordering::less;
+            }
+            if (b < a) {
+                return std::weak_ordering::greater;
+            }
+            return std::weak_ordering::equivalent;
+        }
+    }
+};
+#endif
+
+// The comparisons by the elements, as std::vector's, between any two vectors
+// or views of elements V, const or not, in any mix: == compares the lengths
+// and then each element in order, and the order is lexicographical. They
+// read only inside both, so they never refuse, and they exist only where
+// the elements have the operator. Hidden friends of a base that the vector
+// and the view share, they are found by argument-dependent lookup alone and
+// are defined once for each V; the return types, which name V, keep the
+// friends of two element types apart.
+template <typename V>
+class Compared {
+    template <typename A, typename B>
+    [[nodiscard]] friend constexpr IfEqualityOf<A, B, V> operator==(const A& a, const B& b) {
+        // In bounds: each end is its own one-past-the-end.
+        SUVECTOR_UNSAFE_BUFFER_BEGIN
+        return a.size() == b.size() && std::equal(a.data(), a.data() + a.size(), b.data());
+        SUVECTOR_UNSAFE_BUFFER_END
+    }
+
+#if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
+    // Under C++20, != comes from == and the four orderings from <=>, which
+    // uses the elements' own <=> where they have one and < otherwise.
+    template <typename A, typename B>
+    requires(operandOf<A, V>() && operandOf<B, V>() && ThreeWay<V>)
+    [[nodiscard]] friend constexpr auto operator<=>(const A& a, const B& b) {
+        // In bounds: each end is its own one-past-the-end.
+        SUVECTOR_UNSAFE_BUFFER_BEGIN
+        return std::lexicographical_compare_three_way(a.data(), a.data() + a.size(), b.data(),
+                                                      b.data() + b.size(), SynthThreeWay());
+        SUVECTOR_UNSAFE_BUFFER_END
+    }
+#else
+    template <typename A, typename B>
+    [[nodiscard]] friend IfEqualityOf<A, B, V> operator!=(const A& a, const B& b) {
+        return !(a == b);
+    }
+    template <typename A, typename B>
+    [[nodiscard]] friend IfOrderOf<A, B, V> operator<(const A& a, const B& b) {
+        // In bounds: each end is its own one-past-the-end.
+        SUVECTOR_UNSAFE_BUFFER_BEGIN
+        return std::lexicographical_compare(a.data(), a.data() + a.size(), b.data(),
+                                            b.data() + b.size());
+        SUVECTOR_UNSAFE_BUFFER_END
+    }
+    template <typename A, typename B>
+    [[nodiscard]] friend IfOrderOf<A, B, V> operator>(const A& a, const B& b) {
+        return b < a;
+    }
+    template <typename A, typename B>
+    [[nodiscard]] friend IfOrderOf<A, B, V> operator<=(const A& a, const B& b) {
+        return !(b < a);
+    }
+    template <typename A, typename B>
+    [[nodiscard]] friend IfOrderOf<A, B, V> operator>=(const A& a, const B& b) {
+        return !(a < b);
+    }
+#endif
+};
 }  // namespace suVectorDetail
 
 template <typename T>
-class suSpan {
+class suSpan : suVectorDetail::Compared<std::remove_cv_t<T>> {
 public:
     using element_type = T;
     using value_type = std::remove_cv_t<T>;
@@ -122,6 +235,17 @@ public:
     [[nodiscard]] constexpr bool empty() const noexcept { return count == 0; }
     // The first element's address, unchecked: a way past the checks.
     [[nodiscard]] constexpr T* data() const noexcept { return elements; }
+
+#ifdef __cpp_lib_span
+    // The same elements as a std::span<T> or std::span<const T>, where one
+    // is asked for by name; a way past the checks, as data() is.
+    template <typename U,
+              typename = std::enable_if_t<std::is_same_v<U, T> || std::is_same_v<U, const T>>>
+    // cppcheck-suppress noExplicitConstructor ; taken wherever a span is
+    constexpr operator std::span<U>() const noexcept {
+        return {elements, static_cast<std::size_t>(count)};
+    }
+#endif
 
     // The element at `index`, of any integer type, when 0 <= index < size();
     // otherwise throws the double 12.5 and reads or writes nothing. A view's
@@ -288,7 +412,7 @@ private:
 #ifdef __cpp_lib_ranges
 // A view refers to storage it doesn't own, so its iterators outlive it
 // (borrowed), and it copies in constant time (a view): std::views
-// pipelines take it, and std::span<const T> s = view works.
+// pipelines take it. The standard allows these two for a type of ours.
 // NOLINTBEGIN(bugprone-std-namespace-modification,cert-dcl58-cpp)
 template <typename T>
 inline constexpr bool std::ranges::enable_borrowed_range<suSpan<T>> = true;
@@ -296,3 +420,5 @@ template <typename T>
 inline constexpr bool std::ranges::enable_view<suSpan<T>> = true;
 // NOLINTEND(bugprone-std-namespace-modification,cert-dcl58-cpp)
 #endif
+
+#include "suVectorMacrosEnd.h"

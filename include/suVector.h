@@ -8,9 +8,11 @@
 // type alone, and handlers for int or text let it pass.
 //
 // Its iterators keep the same promise: they can't be stepped outside
-// [begin(), end()], and end() can't be read through. Under C++20 they are
-// contiguous iterators, so std::span and the std::ranges algorithms take a
-// vector, and a vector can be made and used in a constant expression.
+// [begin(), end()], and end() can't be read through. They are random-access
+// and not contiguous, so that every algorithm steps them, and checks each
+// step, on every standard library. Under C++20 the std::ranges algorithms
+// take a vector, a std::span<T> is had by naming it, and a vector can be
+// made and used in a constant expression.
 //
 // first(n), last(n) and subspan() give checked views of part of a vector,
 // suSpan (suSpan.h, which this header includes).
@@ -23,15 +25,7 @@
 #define SUVECTOR_VERSION_PATCH 0
 // NOLINTEND(*-macro-usage,*-macro-to-enum)
 
-#include <algorithm>  // std::fill_n, std::copy_n, std::equal, the lexicographical compares
-#if defined(__cpp_impl_three_way_comparison) && __cpp_impl_three_way_comparison >= 201907L
-#include <compare>  // the orderings of <=>
-#endif
-#if __cplusplus >= 202002L && defined(__has_include)
-#if __has_include(<concepts>)
-#include <concepts>  // std::convertible_to
-#endif
-#endif
+#include <algorithm>  // std::fill_n, std::copy_n
 #include <cstddef>           // std::size_t, std::ptrdiff_t
 #include <initializer_list>  // a vector from a list of values
 #include <iterator>          // iterator tags, std::reverse_iterator, std::distance
@@ -44,6 +38,8 @@
 // The views, which the vector's first, last, subspan and copy_from return and
 // take, and the iterators: this header gives everything.
 #include "suSpan.h"  // IWYU pragma: export
+
+#include "suVectorMacros.h"
 
 namespace suVectorDetail {
 // A length of any integer type as the int a vector keeps. One that is
@@ -85,8 +81,12 @@ public:
 // type chooses, which clang-tidy doesn't see as copy and move constructors.
 template <typename T>
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
-class suVector {
-    static_assert(std::is_default_constructible_v<T>,
+class suVector : suVectorDetail::Compared<T> {
+    static_assert(!std::is_const_v<T> && !std::is_volatile_v<T> && !std::is_reference_v<T>,
+                  "suVector<T> holds elements of a plain object type, not const, volatile or a "
+                  "reference: a const suVector<T> gives const elements, and suSpan<T> shows "
+                  "elements that live elsewhere");
+    static_assert(std::is_reference_v<T> || std::is_default_constructible_v<T>,
                   "suVector<T> needs a default-constructible T: every element starts as T()");
 
 public:
@@ -232,10 +232,25 @@ public:
     [[nodiscard]] constexpr bool empty() const noexcept { return count == 0; }
 
     // The first element's address, unchecked, for code that needs a raw
-    // pointer. It is a way past the checks, as are std::span and
-    // std::to_address over the iterators: what they reach is not checked.
+    // pointer. It is a way past the checks, as is a std::span of the vector:
+    // what they reach is not checked.
     [[nodiscard]] constexpr T* data() noexcept { return elements; }
     [[nodiscard]] constexpr const T* data() const noexcept { return elements; }
+
+#ifdef __cpp_lib_span
+    // All of the vector as a std::span, where one is asked for by name:
+    // std::span<const float> s = v, or a call of f(std::span<const float>).
+    // std::span(v) deduces nothing, as the iterators aren't contiguous. A
+    // span of a temporary vector kept past its statement is warned of.
+    // cppcheck-suppress noExplicitConstructor ; taken wherever a span is
+    constexpr operator std::span<T>() noexcept SUVECTOR_LIFETIMEBOUND {
+        return {elements, static_cast<std::size_t>(count)};
+    }
+    // cppcheck-suppress noExplicitConstructor ; taken wherever a span is
+    constexpr operator std::span<const T>() const noexcept SUVECTOR_LIFETIMEBOUND {
+        return {elements, static_cast<std::size_t>(count)};
+    }
+#endif
 
     // In index order; a const vector gives const elements.
     [[nodiscard]] constexpr iterator begin() noexcept { return {elements, count, 0}; }
@@ -402,115 +417,4 @@ SUVECTOR_CONSTEXPR void swap(suVector<T>& a, suVector<T>& b) {
     a.swap(b);
 }
 
-namespace suVectorDetail {
-// Two operands the comparisons take: vectors or views of one element type,
-// const or not, in any mix.
-template <typename X>
-inline constexpr bool isOperand = isVector<X> || isSpan<X>;
-template <typename A, typename B>
-constexpr bool operands() {
-    if constexpr (isOperand<A> && isOperand<B>) {
-        return std::is_same_v<typename A::value_type, typename B::value_type>;
-    }
-    return false;
-}
-template <typename A, typename B>
-inline constexpr bool areOperands = operands<A, B>();
-
-// Asked first, so that nothing is asked of other types' elements.
-template <typename A, typename B>
-using IfOperands = std::enable_if_t<areOperands<A, B>>;
-template <typename A>
-// NOLINTNEXTLINE(readability-redundant-typename): C++17 needs it
-using Element = const typename A::value_type&;
-}  // namespace suVectorDetail
-
-// Comparisons by the elements, as std::vector's, between any two vectors or
-// views of one element type: == compares the lengths and then each element in
-// order, and the order is lexicographical. They read only inside both, so
-// they never refuse, and they exist only where the elements have the
-// operator.
-template <typename A, typename B, typename = suVectorDetail::IfOperands<A, B>,
-          typename = decltype(std::declval<suVectorDetail::Element<A>>() ==
-                              std::declval<suVectorDetail::Element<A>>())>
-[[nodiscard]] constexpr bool operator==(const A& a, const B& b) {
-    // In bounds: each end is its own one-past-the-end.
-    SUVECTOR_UNSAFE_BUFFER_BEGIN
-    return a.size() == b.size() && std::equal(a.data(), a.data() + a.size(), b.data());
-    SUVECTOR_UNSAFE_BUFFER_END
-}
-
-#if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
-// Under C++20, != comes from == and the four orderings from <=>, which uses
-// the elements' own <=> where they have one and < otherwise.
-namespace suVectorDetail {
-template <typename T>
-concept ThreeWay = std::three_way_comparable<T> || requires(const T& x) {
-    { x < x } -> std::convertible_to<bool>;
-};
-
-struct SynthThreeWay {
-    template <typename T>
-    constexpr auto operator()(const T& a, const T& b) const {
-        if constexpr (std::three_way_comparable<T>) {
-            return a <=> b;
-        } else {
-            if (a < b) {
-                return std::weak_ordering::less;
-            }
-            if (b < a) {
-                return std::weak_ordering::greater;
-            }
-            return std::weak_ordering::equivalent;
-        }
-    }
-};
-}  // namespace suVectorDetail
-
-template <typename A, typename B>
-requires suVectorDetail::areOperands<A, B> && suVectorDetail::ThreeWay<typename A::value_type>
-[[nodiscard]] constexpr auto operator<=>(const A& a, const B& b) {
-    // In bounds: each end is its own one-past-the-end.
-    SUVECTOR_UNSAFE_BUFFER_BEGIN
-    return std::lexicographical_compare_three_way(a.data(), a.data() + a.size(), b.data(),
-                                                  b.data() + b.size(),
-                                                  suVectorDetail::SynthThreeWay());
-    SUVECTOR_UNSAFE_BUFFER_END
-}
-#else
-template <typename A, typename B, typename = suVectorDetail::IfOperands<A, B>,
-          typename = decltype(std::declval<suVectorDetail::Element<A>>() ==
-                              std::declval<suVectorDetail::Element<A>>())>
-[[nodiscard]] bool operator!=(const A& a, const B& b) {
-    return !(a == b);
-}
-
-template <typename A, typename B, typename = suVectorDetail::IfOperands<A, B>,
-          typename = decltype(std::declval<suVectorDetail::Element<A>>() <
-                              std::declval<suVectorDetail::Element<A>>())>
-[[nodiscard]] bool operator<(const A& a, const B& b) {
-    // In bounds: each end is its own one-past-the-end.
-    SUVECTOR_UNSAFE_BUFFER_BEGIN
-    return std::lexicographical_compare(a.data(), a.data() + a.size(), b.data(),
-                                        b.data() + b.size());
-    SUVECTOR_UNSAFE_BUFFER_END
-}
-template <typename A, typename B, typename = suVectorDetail::IfOperands<A, B>,
-          typename = decltype(std::declval<suVectorDetail::Element<A>>() <
-                              std::declval<suVectorDetail::Element<A>>())>
-[[nodiscard]] bool operator>(const A& a, const B& b) {
-    return b < a;
-}
-template <typename A, typename B, typename = suVectorDetail::IfOperands<A, B>,
-          typename = decltype(std::declval<suVectorDetail::Element<A>>() <
-                              std::declval<suVectorDetail::Element<A>>())>
-[[nodiscard]] bool operator<=(const A& a, const B& b) {
-    return !(b < a);
-}
-template <typename A, typename B, typename = suVectorDetail::IfOperands<A, B>,
-          typename = decltype(std::declval<suVectorDetail::Element<A>>() <
-                              std::declval<suVectorDetail::Element<A>>())>
-[[nodiscard]] bool operator>=(const A& a, const B& b) {
-    return !(a < b);
-}
-#endif
+#include "suVectorMacrosEnd.h"

@@ -1,55 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The checked-vector authors
 // SPDX-License-Identifier: BSL-1.0
-// The bottom layer of the checked vector and its views: the macros the
-// headers share, the one refusal, and the checks of an index that the
-// vector, the view and the iterator all make. Included by
-// suVectorIterator.h; include suVector.h, which gives everything.
+// The bottom layer of the checked vector and its views: the one refusal, and
+// the checks of an index that the vector, the view and the iterator all
+// make. Included by suVectorIterator.h; include suVector.h, which gives
+// everything.
 #pragma once
 
 #include <cstddef>      // std::size_t, std::ptrdiff_t
 #include <type_traits>  // the index type's traits
 
-#if defined(__cpp_constexpr_dynamic_alloc) && __cpp_constexpr_dynamic_alloc >= 201907L
-#define SUVECTOR_CONSTEXPR constexpr
-#else
-#define SUVECTOR_CONSTEXPR
-#endif
-
-// The header's few raw pointer steps sit between these, each with its reason
-// beside it, so that code built with Clang's -Wunsafe-buffer-usage is warned
-// about its own pointer arithmetic and never about the vector's.
-#ifdef __has_warning
-#if __has_warning("-Wunsafe-buffer-usage")
-#define SUVECTOR_UNSAFE_BUFFER_BEGIN _Pragma("clang unsafe_buffer_usage begin")
-#define SUVECTOR_UNSAFE_BUFFER_END _Pragma("clang unsafe_buffer_usage end")
-#endif
-#endif
-#ifndef SUVECTOR_UNSAFE_BUFFER_BEGIN
-#define SUVECTOR_UNSAFE_BUFFER_BEGIN
-#define SUVECTOR_UNSAFE_BUFFER_END
-#endif
-
-// On what returns a view of a vector, so that Clang warns (-Wdangling) about
-// a view of a temporary vector kept past its statement.
-#ifdef __has_cpp_attribute
-#if __has_cpp_attribute(clang::lifetimebound)
-#define SUVECTOR_LIFETIMEBOUND [[clang::lifetimebound]]
-#endif
-#endif
-#ifndef SUVECTOR_LIFETIMEBOUND
-#define SUVECTOR_LIFETIMEBOUND
-#endif
-
-// The iterator's read, its step back and its promises, inlined wherever
-// they are used. GCC inlines them late otherwise, after the passes that drop
-// a check the loop's own test has made or that vectorise the loop: at -O2
-// GCC 12 then keeps one check in every reverse loop, and at -O3 leaves an
-// rbegin() loop scalar in a file that also has a range-for.
-#ifdef __GNUC__
-#define SUVECTOR_INLINE [[gnu::always_inline]]
-#else
-#define SUVECTOR_INLINE
-#endif
+#include "suVectorMacros.h"
 
 template <typename T>
 class suVector;
@@ -101,3 +61,5 @@ inline constexpr bool isSpan = false;
 template <typename T>
 inline constexpr bool isSpan<suSpan<T>> = true;
 }  // namespace suVectorDetail
+
+#include "suVectorMacrosEnd.h"

@@ -7,10 +7,11 @@
 
 #include <cstddef>      // std::ptrdiff_t
 #include <iterator>     // iterator tags
-#include <memory>       // std::pointer_traits
 #include <type_traits>  // std::remove_cv_t, std::enable_if_t
 
 #include "suVectorChecks.h"
+
+#include "suVectorMacros.h"
 
 // A position in one vector, always between its first element and its end,
 // both included. A step that would leave that range, a read of end(), and
@@ -27,10 +28,11 @@
 template <typename T>
 class suVectorIterator {
 public:
+    // Random-access, and never contiguous: a library may replace a
+    // contiguous iterator with a pointer, and nothing would check the
+    // pointer's steps. This one every algorithm steps, on every library.
     using iterator_category = std::random_access_iterator_tag;
-#ifdef __cpp_lib_concepts
-    using iterator_concept = std::contiguous_iterator_tag;
-#endif
+    using iterator_concept = std::random_access_iterator_tag;
     using value_type = std::remove_cv_t<T>;
     using difference_type = std::ptrdiff_t;
     using pointer = T*;
@@ -144,11 +146,9 @@ private:
     friend class suVectorIterator;
     friend class suVector<std::remove_const_t<T>>;
     friend class suSpan<T>;
-    friend struct std::pointer_traits<suVectorIterator>;
 
-    // The address of the position, end() included, and never a refusal: this
-    // is what std::to_address, std::span and the algorithms that unwrap an
-    // iterator use.
+    // The address of the position, end() included, and never a refusal; only
+    // a checked read hands it out.
     SUVECTOR_INLINE [[nodiscard]] constexpr T* address() const noexcept {
         // In bounds: left is kept within 0 to count, and first + count is the
         // array's one-past-the-end (or null + 0 with no vector).
@@ -200,52 +200,4 @@ private:
     difference_type left = 0;
 };
 
-// std::to_address (C++20) asks this first; an iterator's operator-> would
-// refuse end(). The standard allows this specialisation for a type of ours.
-// NOLINTBEGIN(bugprone-std-namespace-modification,cert-dcl58-cpp)
-template <typename T>
-struct std::pointer_traits<suVectorIterator<T>> {
-    using pointer = suVectorIterator<T>;
-    using element_type = T;
-    using difference_type = std::ptrdiff_t;
-    template <typename U>
-    using rebind = suVectorIterator<U>;
-    static constexpr T* to_address(const pointer& it) noexcept { return it.address(); }
-};
-
-#ifdef _LIBCPP_VERSION
-// libc++ takes any contiguous iterator for a pointer in its algorithms: it
-// copies, moves and compares through std::to_address, from the ends of the
-// first range, and never steps the other iterators, so a destination or
-// second source too short would be written or read past its end, with no
-// refusal. Marked as not one to unwrap, the iterators are stepped, and
-// checked, as with any random-access iterator; std::span, std::to_address and
-// the contiguous_iterator concept still see them as contiguous. The trait is
-// libc++'s own: renamed in libc++ 16, and kept through 22.
-//
-// The trait's C++20 default takes any iterator whose iterator_concept is
-// contiguous for one, so a standard wrapper that takes on its iterator's
-// concept is unwrapped too. In libc++ 14, 19 and 22 that is
-// std::counted_iterator alone: std::move_iterator and std::reverse_iterator
-// are random-access at most, a reverse_iterator of a reverse_iterator is
-// unwrapped only as far as the iterator inside, and libc++'s own wrappers
-// (__wrap_iter, __bounded_iter) hold pointers.
-#if _LIBCPP_VERSION >= 160000
-template <typename T>
-struct std::__libcpp_is_contiguous_iterator<suVectorIterator<T>> : std::false_type {};
-#ifdef __cpp_lib_concepts
-template <typename T>
-struct std::__libcpp_is_contiguous_iterator<std::counted_iterator<suVectorIterator<T>>>
-    : std::false_type {};
-#endif
-#else
-template <typename T>
-struct std::__is_cpp17_contiguous_iterator<suVectorIterator<T>> : std::false_type {};
-#ifdef __cpp_lib_concepts
-template <typename T>
-struct std::__is_cpp17_contiguous_iterator<std::counted_iterator<suVectorIterator<T>>>
-    : std::false_type {};
-#endif
-#endif
-#endif
-// NOLINTEND(bugprone-std-namespace-modification,cert-dcl58-cpp)
+#include "suVectorMacrosEnd.h"

@@ -11,8 +11,8 @@ module;
 export module suVector;
 
 // One using-declaration per name the header offers to its users. Operators
-// that are hidden friends (the iterators') need none: argument-dependent
-// lookup finds them through their class.
+// that are hidden friends (the comparisons, the iterators') need none:
+// argument-dependent lookup finds them through their class.
 export {
     // The vector, its iterators and its views.
     using ::suVector;
@@ -22,9 +22,4 @@ export {
     // Exchanging two vectors' arrays, for `swap(a, b)` as generic code calls
     // it; std::ranges::swap finds it too.
     using ::swap;
-
-    // Comparisons by the elements, between any vectors and views; !=, <,
-    // <=, > and >= are rewritten from these two under C++20.
-    using ::operator==;
-    using ::operator<=>;
 }

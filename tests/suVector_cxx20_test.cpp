@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The checked-vector authors
 // SPDX-License-Identifier: BSL-1.0
-// The vector as C++20 code sees it: a contiguous, sized range that std::span
-// and the std::ranges algorithms take, and that works in constant
-// expressions.
+// The vector as C++20 code sees it: a random-access, sized range that the
+// std::ranges algorithms take and step, that converts to a std::span asked
+// for by name, and that works in constant expressions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,18 +29,34 @@ import suVector;
 namespace {
 
 using Vector = suVector<float>;
-static_assert(std::contiguous_iterator<Vector::iterator>);
-static_assert(std::contiguous_iterator<Vector::const_iterator>);
+// Random-access and never contiguous: no library may take the iterators for
+// pointers, so every algorithm steps them.
+static_assert(std::random_access_iterator<Vector::iterator>);
+static_assert(std::random_access_iterator<Vector::const_iterator>);
+static_assert(!std::contiguous_iterator<Vector::iterator>);
+static_assert(!std::contiguous_iterator<Vector::const_iterator>);
 static_assert(std::three_way_comparable<Vector::iterator>);
 static_assert(std::totally_ordered_with<Vector::iterator, Vector::const_iterator>);
-static_assert(std::ranges::contiguous_range<Vector>);
-static_assert(std::ranges::contiguous_range<const Vector>);
+static_assert(!std::ranges::contiguous_range<Vector>);
+static_assert(!std::ranges::contiguous_range<const Vector>);
 static_assert(std::ranges::sized_range<Vector>);
 static_assert(std::ranges::random_access_range<const Vector>);
 static_assert(std::is_same_v<const float&, std::ranges::range_reference_t<const Vector>>);
-static_assert(std::constructible_from<std::span<float>, Vector&>);
-static_assert(std::constructible_from<std::span<const float>, const Vector&>);
+// A std::span when it is named, adding const and never dropping it ...
+static_assert(std::is_convertible_v<Vector&, std::span<float>>);
+static_assert(std::is_convertible_v<Vector&, std::span<const float>>);
+static_assert(std::is_convertible_v<const Vector&, std::span<const float>>);
 static_assert(!std::constructible_from<std::span<float>, const Vector&>);
+static_assert(!std::constructible_from<std::span<double>, Vector&>);
+static_assert(!std::constructible_from<std::span<float, 3>, Vector&>);
+// ... and never from an iterator and a count, or deduced.
+static_assert(!std::constructible_from<std::span<float>, Vector::iterator, std::size_t>);
+static_assert(!std::constructible_from<std::span<const float>, Vector::const_iterator,
+                                       Vector::const_iterator>);
+template <typename Range>
+concept DeducesASpan = requires(Range& range) { std::span(range); };
+static_assert(!DeducesASpan<Vector> && !DeducesASpan<suSpan<float>>);
+static_assert(DeducesASpan<std::vector<float>>);
 
 // Made, written, read by index and by iterator, and destroyed, all while
 // compiling.
@@ -146,19 +162,39 @@ constexpr bool SwapsByArgumentDependentLookup() {
 }
 static_assert(SwapsByArgumentDependentLookup());
 
-TEST(SuVectorCxx20, SpanSeesTheSameElements) {
+float FirstOf(std::span<const float> s) { return s[0]; }
+
+TEST(SuVectorCxx20, ASpanAskedForByNameSeesTheSameElements) {
     Vector v(15);
-    const std::span<float> all(v);
+    const std::span<float> all = v;
     EXPECT_EQ(v.data(), all.data());
     EXPECT_EQ(15U, all.size());
     all[3] = 19.5F;
     EXPECT_EQ(19.5F, v[3]);
     const std::span<const float> view(std::as_const(v));
     EXPECT_EQ(v.data(), view.data());
+    v[0] = 2.5F;
+    EXPECT_EQ(2.5F, FirstOf(v));
+    EXPECT_EQ(19.5F, FirstOf(v.subspan(3)));
 
-    // An iterator's address, end() included, is had without a refusal.
+    // std::to_address has no way around the iterator's check: end() holds
+    // no element, and its address is refused.
     EXPECT_EQ(v.data(), std::to_address(v.begin()));
-    EXPECT_EQ(all.data() + all.size(), std::to_address(v.end()));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(std::to_address(v.end())); }));
+}
+
+// std::views::counted makes a range of the vector's own iterators, not a
+// std::span: its end is a step, checked when the range is made, and so is
+// every step inside it.
+TEST(SuVectorCxx20, ViewsCountedStepsTheCheckedIterators) {
+    suVector<int> v = {1, 2, 3, 4};
+    const auto middle = std::views::counted(v.begin() + 1, 2);
+    static_assert(std::is_same_v<const std::ranges::subrange<suVector<int>::iterator>,
+                                 decltype(middle)>);
+    EXPECT_EQ((std::vector<int>{2, 3}), std::vector<int>(middle.begin(), middle.end()));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(std::views::counted(v.begin() + 1, 4)); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(std::views::counted(v.begin(), -1)); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(middle.end()[2]); }));
 }
 
 TEST(SuVectorCxx20, RangesAlgorithmsWork) {
@@ -174,11 +210,12 @@ TEST(SuVectorCxx20, RangesAlgorithmsWork) {
     EXPECT_EQ((std::vector<int>{7, 4, 2, 0, -1}), out);
 }
 
-// A view as C++20 code sees it: a contiguous, sized, borrowed range and a
-// view, so std::span takes it (the way out of the checks) and std::views
-// pipelines work over it.
+// A view as C++20 code sees it: a random-access, sized, borrowed range and a
+// view, so std::views pipelines work over it, and a std::span asked for by
+// name takes it (the way out of the checks).
 using View = suSpan<float>;
-static_assert(std::ranges::contiguous_range<View>);
+static_assert(!std::ranges::contiguous_range<View>);
+static_assert(std::ranges::random_access_range<View>);
 static_assert(std::ranges::sized_range<View>);
 static_assert(std::ranges::borrowed_range<View>);
 static_assert(std::ranges::view<View>);
@@ -226,7 +263,6 @@ TEST(SuSpanCxx20, SpanAndViewsSeeTheViewsElements) {
     EXPECT_EQ(part.data(), unchecked.data());
     EXPECT_EQ(5U, unchecked.size());
     EXPECT_EQ(part.data(), std::ranges::data(part));
-    EXPECT_EQ(part.data() + part.size(), std::to_address(part.end()));  // NOLINT: its end
 
     std::vector<float> out;
 #if !defined(__clang__) || __clang_major__ >= 15 || defined(_LIBCPP_VERSION)

@@ -22,6 +22,12 @@
 
 #include "refusal.h"
 
+// The header's helper macros end with it; only the version's outlive it.
+#if defined(SUVECTOR_CONSTEXPR) || defined(SUVECTOR_INLINE) || defined(SUVECTOR_LIFETIMEBOUND) || \
+    defined(SUVECTOR_UNSAFE_BUFFER_BEGIN) || defined(SUVECTOR_UNSAFE_BUFFER_END)
+#error "a helper macro of the header is left defined"
+#endif
+
 namespace {
 
 constexpr int kCount = 15;
@@ -476,11 +482,6 @@ TEST(SuVectorIterators, ArithmeticInsideIsPlainRandomAccess) {
     suVector<int>::const_iterator constant = it;  // every iterator converts to the const one
     EXPECT_EQ(constant, first);
     EXPECT_EQ(std::addressof(v[0]), constant.operator->());
-
-    // The address, end() included, is had without a refusal.
-    using Traits = std::pointer_traits<suVector<int>::iterator>;
-    EXPECT_EQ(v.data(), Traits::to_address(first));
-    EXPECT_EQ(v.data() + kCount, Traits::to_address(end));  // NOLINT: one past the end
 }
 
 TEST(SuVectorEnds, FrontAndBackAreTheFirstAndLastElementsAndRefuseWhenEmpty) {
@@ -656,7 +657,6 @@ TEST(SuVectorIterators, OneOfNoVectorRefusesEveryRead) {
     EXPECT_EQ(none, suVector<float>::iterator());
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(*none); }));
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(none + 1); }));
-    EXPECT_EQ(nullptr, std::pointer_traits<suVector<float>::iterator>::to_address(none));
 }
 
 TEST(SuVectorCopyFrom, CopiesEveryElementWhenTheLengthsAgree) {

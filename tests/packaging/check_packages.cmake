@@ -74,6 +74,8 @@ else()
         include/suVector.h
         include/suVectorChecks.h
         include/suVectorIterator.h
+        include/suVectorMacros.h
+        include/suVectorMacrosEnd.h
         share/checked-vector/suVector.natvis
         share/checked-vector/suVector_printers.py
         share/cmake/checked-vector/checked-vector-config.cmake
