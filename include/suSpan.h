@@ -11,7 +11,7 @@
 // vector too.
 #pragma once
 
-#include <algorithm>    // std::fill_n, std::copy_n, std::copy_backward, std::equal, the orders
+#include <algorithm>  // std::fill_n, std::copy_n, std::copy_backward, std::equal, the orders
 #if defined(__cpp_impl_three_way_comparison) && __cpp_impl_three_way_comparison >= 201907L
 #include <compare>  // the orderings of <=>
 #endif
@@ -42,26 +42,6 @@
 #include "suVectorMacros.h"
 
 namespace suVectorDetail {
-// Whether `n`, of any integer type, lies between 0 and `count`, both
-// included: a length to take of `count` elements, or a place among them.
-// Compared as isInside compares, at the wider width, so a negative n is
-// larger than any count and no value is cut short.
-template <typename Count>
-constexpr bool isWithin(Count n, int count) noexcept {
-    using Wide = std::common_type_t<std::make_unsigned_t<Count>, unsigned>;
-    return static_cast<Wide>(n) <= static_cast<Wide>(count);
-}
-
-// A length of any integer type as a view's int; one that is negative or
-// doesn't fit is refused.
-template <typename Length>
-constexpr int viewLength(Length length) {
-    if (!isWithin(length, std::numeric_limits<int>::max())) {
-        refuse();
-    }
-    return static_cast<int>(length);
-}
-
 // Converts to ArrayPointer<T> only where a U* may be used as a T* for a
 // whole array: adding const, never a derived class's elements.
 template <typename U>
@@ -77,7 +57,7 @@ inline constexpr bool isStorageOf<Storage, T,
                                   std::void_t<decltype(std::data(std::declval<Storage&>())),
                                               decltype(std::size(std::declval<Storage&>()))>> =
     !isVector<std::remove_cv_t<Storage>> && !isSpan<std::remove_cv_t<Storage>> &&
-    isInteger<decltype(std::size(std::declval<Storage&>()))> &&
+    isIndex<decltype(std::size(std::declval<Storage&>()))> &&
     std::is_convertible_v<
         ArrayPointer<std::remove_pointer_t<decltype(std::data(std::declval<Storage&>()))>>,
         ArrayPointer<T>>;
@@ -148,7 +128,8 @@ class Compared {
     // uses the elements' own <=> where they have one and < otherwise.
     template <typename A, typename B>
     requires(operandOf<A, V>() && operandOf<B, V>() && ThreeWay<V>)
-    [[nodiscard]] friend constexpr auto operator<=>(const A& a, const B& b) {
+        [[nodiscard]] friend constexpr auto
+        operator<=>(const A& a, const B& b) {
         // In bounds: each end is its own one-past-the-end.
         SUVECTOR_UNSAFE_BUFFER_BEGIN
         return std::lexicographical_compare_three_way(a.data(), a.data() + a.size(), b.data(),
@@ -229,7 +210,8 @@ public:
     template <typename Storage,
               typename = std::enable_if_t<suVectorDetail::isStorageOf<Storage, T>>>
     constexpr explicit suSpan(Storage& storage SUVECTOR_LIFETIMEBOUND)
-        : elements(std::data(storage)), count(suVectorDetail::viewLength(std::size(storage))) {}
+        : elements(std::data(storage)),
+          count(suVectorDetail::within(std::size(storage), std::numeric_limits<int>::max())) {}
 
     [[nodiscard]] constexpr int size() const noexcept { return count; }
     [[nodiscard]] constexpr bool empty() const noexcept { return count == 0; }
@@ -247,14 +229,21 @@ public:
     }
 #endif
 
-    // The element at `index`, of any integer type, when 0 <= index < size();
-    // otherwise throws the double 12.5 and reads or writes nothing. A view's
-    // constness is its element type's, as for std::span: a const suSpan<T>
-    // still writes.
+    // The element at `index`, of any integer type or unscoped enumeration,
+    // when 0 <= index < size(); otherwise throws the double 12.5 and reads or
+    // writes nothing. A view's constness is its element type's, as for
+    // std::span: a const suSpan<T> still writes. bool, floating point and
+    // classes that convert to an integer don't compile, with the reason.
     constexpr T& operator[](int index) const { return *checked(index); }
-    template <typename Index, typename = std::enable_if_t<suVectorDetail::isInteger<Index>>>
+    template <typename Index, typename = std::enable_if_t<suVectorDetail::isIndex<Index>>>
     constexpr T& operator[](Index index) const {
         return *checked(index);
+    }
+    template <typename Index, typename = std::enable_if_t<suVectorDetail::isRefused<Index>>,
+              typename = void>
+    T& operator[](const Index& /*refused*/) const {
+        suVectorDetail::refuseAtCompileTime<Index>();
+        return *elements;
     }
 
     // An empty view has neither, and throws the double 12.5.
@@ -278,27 +267,54 @@ public:
     // the rest) from `offset` on. Any part outside the view, a negative or
     // too large value of any integer type, throws the double 12.5. The
     // second check compares n with what is left after the offset, so no sum
-    // can overflow: subspan(1, INT_MAX) is refused.
-    template <typename Count, typename = std::enable_if_t<suVectorDetail::isInteger<Count>>>
+    // can overflow: subspan(1, INT_MAX) is refused. The types an index
+    // refuses don't compile here either.
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isIndex<Count>>>
     [[nodiscard]] constexpr suSpan first(Count n) const {
-        return {elements, 0, within(n, count)};
+        return {elements, 0, suVectorDetail::within(n, count)};
     }
-    template <typename Count, typename = std::enable_if_t<suVectorDetail::isInteger<Count>>>
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isIndex<Count>>>
     [[nodiscard]] constexpr suSpan last(Count n) const {
-        const int length = within(n, count);
+        const int length = suVectorDetail::within(n, count);
         return {elements, count - length, length};
     }
-    template <typename Offset, typename = std::enable_if_t<suVectorDetail::isInteger<Offset>>>
+    template <typename Offset, typename = std::enable_if_t<suVectorDetail::isIndex<Offset>>>
     [[nodiscard]] constexpr suSpan subspan(Offset offset) const {
-        const int from = within(offset, count);
+        const int from = suVectorDetail::within(offset, count);
         return {elements, from, count - from};
     }
     template <typename Offset, typename Count,
-              typename = std::enable_if_t<suVectorDetail::isInteger<Offset> &&
-                                          suVectorDetail::isInteger<Count>>>
+              typename = std::enable_if_t<suVectorDetail::isIndex<Offset> &&
+                                          suVectorDetail::isIndex<Count>>>
     [[nodiscard]] constexpr suSpan subspan(Offset offset, Count n) const {
-        const int from = within(offset, count);
-        return {elements, from, within(n, count - from)};
+        const int from = suVectorDetail::within(offset, count);
+        return {elements, from, suVectorDetail::within(n, count - from)};
+    }
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isRefused<Count>>,
+              typename = void>
+    suSpan first(const Count& /*refused*/) const {
+        suVectorDetail::refuseAtCompileTime<Count>();
+        return {};
+    }
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isRefused<Count>>,
+              typename = void>
+    suSpan last(const Count& /*refused*/) const {
+        suVectorDetail::refuseAtCompileTime<Count>();
+        return {};
+    }
+    template <typename Offset, typename = std::enable_if_t<suVectorDetail::isRefused<Offset>>,
+              typename = void>
+    suSpan subspan(const Offset& /*refused*/) const {
+        suVectorDetail::refuseAtCompileTime<Offset>();
+        return {};
+    }
+    template <typename Offset, typename Count,
+              typename = std::enable_if_t<suVectorDetail::refusesEither<Offset, Count>>,
+              typename = void>
+    suSpan subspan(const Offset& /*refused*/, const Count& /*refused*/) const {
+        suVectorDetail::refuseAtCompileTime<Offset>();
+        suVectorDetail::refuseAtCompileTime<Count>();
+        return {};
     }
 
     // Every element set to `value`.
@@ -355,26 +371,10 @@ private:
         SUVECTOR_UNSAFE_BUFFER_END
     }
 
-    // n as an int, when it lies between 0 and `most`; otherwise a refusal.
-    template <typename Count>
-    static constexpr int within(Count n, int most) {
-        if (!suVectorDetail::isWithin(n, most)) {
-            suVectorDetail::refuse();
-        }
-        return static_cast<int>(n);
-    }
-
-    // The one bounds check of the view's element access, as the vector's.
+    // The one element check, the vector's.
     template <typename Index>
     [[nodiscard]] constexpr T* checked(Index index) const {
-        T* const start = suVectorDetail::alignedFirst(elements);
-        if (!suVectorDetail::isInside(index, count)) {
-            suVectorDetail::refuse();
-        }
-        // In bounds: the check above accepted index.
-        SUVECTOR_UNSAFE_BUFFER_BEGIN
-        return start + static_cast<std::ptrdiff_t>(index);
-        SUVECTOR_UNSAFE_BUFFER_END
+        return suVectorDetail::elementAt(elements, count, index);
     }
 
     static constexpr bool isConstantEvaluated() noexcept {

@@ -25,7 +25,7 @@
 #define SUVECTOR_VERSION_PATCH 0
 // NOLINTEND(*-macro-usage,*-macro-to-enum)
 
-#include <algorithm>  // std::fill_n, std::copy_n
+#include <algorithm>         // std::fill_n, std::copy_n
 #include <cstddef>           // std::size_t, std::ptrdiff_t
 #include <initializer_list>  // a vector from a list of values
 #include <iterator>          // iterator tags, std::reverse_iterator, std::distance
@@ -38,7 +38,6 @@
 // The views, which the vector's first, last, subspan and copy_from return and
 // take, and the iterators: this header gives everything.
 #include "suSpan.h"  // IWYU pragma: export
-
 #include "suVectorMacros.h"
 
 namespace suVectorDetail {
@@ -47,16 +46,10 @@ namespace suVectorDetail {
 // std::bad_alloc, as new[] does for a length it can't make.
 template <typename Length>
 constexpr int lengthOf(Length length) {
-    using Wide = std::common_type_t<std::make_unsigned_t<Length>, unsigned>;
-    if constexpr (std::is_signed_v<Length>) {
-        if (length < 0) {
-            throw std::bad_array_new_length();
-        }
-    }
-    if (static_cast<Wide>(length) > static_cast<Wide>(std::numeric_limits<int>::max())) {
+    if (!isWithin(length, std::numeric_limits<int>::max())) {
         throw std::bad_array_new_length();
     }
-    return static_cast<int>(length);
+    return static_cast<int>(integerOf(length));
 }
 
 template <typename It, typename = void>
@@ -126,12 +119,20 @@ public:
     SUVECTOR_CONSTEXPR explicit suVector(int length)
         : count(length), elements(allocateZeroed(length)) {}
 
-    // A length of any other integer type is taken at its full width: one that
-    // is negative or doesn't fit an int throws std::bad_array_new_length.
-    template <typename Length, typename = std::enable_if_t<suVectorDetail::isInteger<Length>>>
+    // A length of any other integer type or unscoped enumeration is taken at
+    // its full width: one that is negative or doesn't fit an int throws
+    // std::bad_array_new_length. bool, floating point and classes that
+    // convert to an integer don't compile, with the reason.
+    template <typename Length, typename = std::enable_if_t<suVectorDetail::isIndex<Length>>>
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init,hicpp-member-init): it delegates
     SUVECTOR_CONSTEXPR explicit suVector(Length length)
         : suVector(suVectorDetail::lengthOf(length)) {}
+    template <typename Length, typename = std::enable_if_t<suVectorDetail::isRefused<Length>>,
+              typename = void>
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init,hicpp-member-init): never compiles
+    explicit suVector(const Length& /*refused*/) : suVector(0) {
+        suVectorDetail::refuseAtCompileTime<Length>();
+    }
 
     // The listed values, in order: suVector<int> primes = {2, 3, 5}. Braces
     // hold elements and parentheses a length, as for std::vector, so
@@ -208,17 +209,31 @@ public:
     }
 
     // The element at `index` when 0 <= index < count; otherwise throws the
-    // double 12.5 and reads or writes nothing. An index of any integer type
-    // is checked as the caller passed it, never first cut to an int.
+    // double 12.5 and reads or writes nothing. An index of any integer type,
+    // or unscoped enumeration, is checked as the caller passed it, never
+    // first cut to an int. bool, floating point and classes that convert to
+    // an integer don't compile, with the reason.
     SUVECTOR_CONSTEXPR T& operator[](int index) { return *checked(index); }
     SUVECTOR_CONSTEXPR const T& operator[](int index) const { return *checked(index); }
-    template <typename Index, typename = std::enable_if_t<suVectorDetail::isInteger<Index>>>
+    template <typename Index, typename = std::enable_if_t<suVectorDetail::isIndex<Index>>>
     SUVECTOR_CONSTEXPR T& operator[](Index index) {
         return *checked(index);
     }
-    template <typename Index, typename = std::enable_if_t<suVectorDetail::isInteger<Index>>>
+    template <typename Index, typename = std::enable_if_t<suVectorDetail::isIndex<Index>>>
     SUVECTOR_CONSTEXPR const T& operator[](Index index) const {
         return *checked(index);
+    }
+    template <typename Index, typename = std::enable_if_t<suVectorDetail::isRefused<Index>>,
+              typename = void>
+    T& operator[](const Index& /*refused*/) {
+        suVectorDetail::refuseAtCompileTime<Index>();
+        return *elements;
+    }
+    template <typename Index, typename = std::enable_if_t<suVectorDetail::isRefused<Index>>,
+              typename = void>
+    const T& operator[](const Index& /*refused*/) const {
+        suVectorDetail::refuseAtCompileTime<Index>();
+        return *elements;
     }
 
     // The first and the last element; an empty vector has neither, and
@@ -298,41 +313,64 @@ public:
     // n (or all the rest) from `offset` on, checked as suSpan's own are. Any
     // part outside the vector throws the double 12.5; n and offset may be of
     // any integer type.
-    template <typename Count, typename = std::enable_if_t<suVectorDetail::isInteger<Count>>>
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isIndex<Count>>>
     [[nodiscard]] constexpr suSpan<T> first(Count n) SUVECTOR_LIFETIMEBOUND {
         return suSpan<T>(*this).first(n);
     }
-    template <typename Count, typename = std::enable_if_t<suVectorDetail::isInteger<Count>>>
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isIndex<Count>>>
     [[nodiscard]] constexpr suSpan<const T> first(Count n) const SUVECTOR_LIFETIMEBOUND {
         return suSpan<const T>(*this).first(n);
     }
-    template <typename Count, typename = std::enable_if_t<suVectorDetail::isInteger<Count>>>
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isIndex<Count>>>
     [[nodiscard]] constexpr suSpan<T> last(Count n) SUVECTOR_LIFETIMEBOUND {
         return suSpan<T>(*this).last(n);
     }
-    template <typename Count, typename = std::enable_if_t<suVectorDetail::isInteger<Count>>>
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isIndex<Count>>>
     [[nodiscard]] constexpr suSpan<const T> last(Count n) const SUVECTOR_LIFETIMEBOUND {
         return suSpan<const T>(*this).last(n);
     }
-    template <typename Offset, typename = std::enable_if_t<suVectorDetail::isInteger<Offset>>>
+    template <typename Offset, typename = std::enable_if_t<suVectorDetail::isIndex<Offset>>>
     [[nodiscard]] constexpr suSpan<T> subspan(Offset offset) SUVECTOR_LIFETIMEBOUND {
         return suSpan<T>(*this).subspan(offset);
     }
-    template <typename Offset, typename = std::enable_if_t<suVectorDetail::isInteger<Offset>>>
+    template <typename Offset, typename = std::enable_if_t<suVectorDetail::isIndex<Offset>>>
     [[nodiscard]] constexpr suSpan<const T> subspan(Offset offset) const SUVECTOR_LIFETIMEBOUND {
         return suSpan<const T>(*this).subspan(offset);
     }
     template <typename Offset, typename Count,
-              typename = std::enable_if_t<suVectorDetail::isInteger<Offset> &&
-                                          suVectorDetail::isInteger<Count>>>
+              typename = std::enable_if_t<suVectorDetail::isIndex<Offset> &&
+                                          suVectorDetail::isIndex<Count>>>
     [[nodiscard]] constexpr suSpan<T> subspan(Offset offset, Count n) SUVECTOR_LIFETIMEBOUND {
         return suSpan<T>(*this).subspan(offset, n);
     }
     template <typename Offset, typename Count,
-              typename = std::enable_if_t<suVectorDetail::isInteger<Offset> &&
-                                          suVectorDetail::isInteger<Count>>>
+              typename = std::enable_if_t<suVectorDetail::isIndex<Offset> &&
+                                          suVectorDetail::isIndex<Count>>>
     [[nodiscard]] constexpr suSpan<const T> subspan(Offset offset,
                                                     Count n) const SUVECTOR_LIFETIMEBOUND {
+        return suSpan<const T>(*this).subspan(offset, n);
+    }
+    // The types an index refuses don't compile here either: the view's
+    // overloads give the reason.
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isRefused<Count>>,
+              typename = void>
+    suSpan<const T> first(const Count& n) const {
+        return suSpan<const T>(*this).first(n);
+    }
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isRefused<Count>>,
+              typename = void>
+    suSpan<const T> last(const Count& n) const {
+        return suSpan<const T>(*this).last(n);
+    }
+    template <typename Offset, typename = std::enable_if_t<suVectorDetail::isRefused<Offset>>,
+              typename = void>
+    suSpan<const T> subspan(const Offset& offset) const {
+        return suSpan<const T>(*this).subspan(offset);
+    }
+    template <typename Offset, typename Count,
+              typename = std::enable_if_t<suVectorDetail::refusesEither<Offset, Count>>,
+              typename = void>
+    suSpan<const T> subspan(const Offset& offset, const Count& n) const {
         return suSpan<const T>(*this).subspan(offset, n);
     }
 
@@ -381,27 +419,10 @@ private:
         }
     }
 
-    // The one bounds check, shared by every accessor. A single unsigned
-    // comparison covers both ends, since a negative index converts to more
-    // than any count (and count is never negative): one compare-and-branch
-    // for any index, where two signed ones would cost a second branch.
-    //
-    // The element pointer is read before the check, so that a loop reaching
-    // the vector through a pointer loads both fields once, ahead of the loop,
-    // as it does for std::vector::at. Read after the check, it can't be moved
-    // out of the loop (the object isn't known to exist if the first index is
-    // refused) and is reloaded at every access.
+    // The one element check, the view's too.
     template <typename Index>
     [[nodiscard]] SUVECTOR_CONSTEXPR T* checked(Index index) const {
-        T* const start = suVectorDetail::alignedFirst(elements);
-        if (!suVectorDetail::isInside(index, count)) {
-            suVectorDetail::refuse();
-        }
-        // In bounds: the check above accepted index, so it fits a ptrdiff_t.
-        SUVECTOR_UNSAFE_BUFFER_BEGIN
-        // cppcheck-suppress nullPointerArithmetic ; a vector's array is never null
-        return start + static_cast<std::ptrdiff_t>(index);
-        SUVECTOR_UNSAFE_BUFFER_END
+        return suVectorDetail::elementAt(elements, count, index);
     }
 
     int count;

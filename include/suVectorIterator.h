@@ -10,7 +10,6 @@
 #include <type_traits>  // std::remove_cv_t, std::enable_if_t
 
 #include "suVectorChecks.h"
-
 #include "suVectorMacros.h"
 
 // A position in one vector, always between its first element and its end,
@@ -104,6 +103,71 @@ public:
     }
     friend constexpr suVectorIterator operator-(suVectorIterator it, difference_type n) {
         return it -= n;
+    }
+
+    // A step of any other integer type, or unscoped enumeration, is checked
+    // as the caller passed it, never first cut to a ptrdiff_t: one that
+    // doesn't fit a ptrdiff_t leaves every vector. bool, floating point and
+    // classes that convert to an integer don't compile, with the reason.
+    template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
+    constexpr T& operator[](Step k) const {
+        return (*this)[suVectorDetail::differenceOf(k)];
+    }
+    template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
+    constexpr suVectorIterator& operator+=(Step n) {
+        return *this += suVectorDetail::differenceOf(n);
+    }
+    template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
+    constexpr suVectorIterator& operator-=(Step n) {
+        return *this -= suVectorDetail::differenceOf(n);
+    }
+    template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
+    friend constexpr suVectorIterator operator+(suVectorIterator it, Step n) {
+        return it += suVectorDetail::differenceOf(n);
+    }
+    template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
+    friend constexpr suVectorIterator operator+(Step n, suVectorIterator it) {
+        return it += suVectorDetail::differenceOf(n);
+    }
+    template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
+    friend constexpr suVectorIterator operator-(suVectorIterator it, Step n) {
+        return it -= suVectorDetail::differenceOf(n);
+    }
+    template <typename Step, typename = std::enable_if_t<suVectorDetail::isRefused<Step>>,
+              typename = void>
+    T& operator[](const Step& /*refused*/) const {
+        suVectorDetail::refuseAtCompileTime<Step>();
+        return **this;
+    }
+    template <typename Step, typename = std::enable_if_t<suVectorDetail::isRefused<Step>>,
+              typename = void>
+    suVectorIterator& operator+=(const Step& /*refused*/) {
+        suVectorDetail::refuseAtCompileTime<Step>();
+        return *this;
+    }
+    template <typename Step, typename = std::enable_if_t<suVectorDetail::isRefused<Step>>,
+              typename = void>
+    suVectorIterator& operator-=(const Step& /*refused*/) {
+        suVectorDetail::refuseAtCompileTime<Step>();
+        return *this;
+    }
+    template <typename Step, typename = std::enable_if_t<suVectorDetail::isRefused<Step>>,
+              typename = void>
+    friend suVectorIterator operator+(suVectorIterator it, const Step& /*refused*/) {
+        suVectorDetail::refuseAtCompileTime<Step>();
+        return it;
+    }
+    template <typename Step, typename = std::enable_if_t<suVectorDetail::isRefused<Step>>,
+              typename = void>
+    friend suVectorIterator operator+(const Step& /*refused*/, suVectorIterator it) {
+        suVectorDetail::refuseAtCompileTime<Step>();
+        return it;
+    }
+    template <typename Step, typename = std::enable_if_t<suVectorDetail::isRefused<Step>>,
+              typename = void>
+    friend suVectorIterator operator-(suVectorIterator it, const Step& /*refused*/) {
+        suVectorDetail::refuseAtCompileTime<Step>();
+        return it;
     }
     friend constexpr difference_type operator-(const suVectorIterator& a,
                                                const suVectorIterator& b) noexcept {

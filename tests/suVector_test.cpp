@@ -652,6 +652,45 @@ TEST(SuVectorIterators, RefuseToReachOutsideAndChangeNothing) {
     }
 }
 
+// Steps of other integer types, checked as they were passed: each would
+// land inside the vector if it were first cut to a ptrdiff_t (on 32-bit
+// targets for the long long ones).
+TEST(SuVectorIterators, StepsOfEveryWidthAreCheckedAsPassed) {
+    suVector<int> v(kCount);
+    std::iota(v.begin(), v.end(), 0);
+    constexpr long long k2To32 = 1LL << 32;
+    struct Case {
+        const char* what;
+        void (*act)(suVector<int>& vector);
+    };
+    constexpr Case refused[] = {
+        {"end() + size_t(-1)", [](auto& w) { static_cast<void>(w.end() + std::size_t(-1)); }},
+        {"size_t(-1) + end()", [](auto& w) { static_cast<void>(std::size_t(-1) + w.end()); }},
+        {"end() += SIZE_MAX", [](auto& w) { w.end() += SIZE_MAX; }},
+        {"end()[size_t(-1)]", [](auto& w) { static_cast<void>(w.end()[std::size_t(-1)]); }},
+        {"begin() -= size_t(-1)", [](auto& w) { w.begin() -= std::size_t(-1); }},
+        {"begin() - size_t(-2)", [](auto& w) { static_cast<void>(w.begin() - std::size_t(-2)); }},
+        {"begin()[2^32 + 1]", [](auto& w) { static_cast<void>(w.begin()[k2To32 + 1]); }},
+        {"begin() + 2^32 + 1", [](auto& w) { static_cast<void>(w.begin() + (k2To32 + 1)); }},
+        {"end() - (2^32 + 1)", [](auto& w) { static_cast<void>(w.end() - (k2To32 + 1)); }},
+        {"begin() += ULLONG_MAX", [](auto& w) { w.begin() += ULLONG_MAX; }},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(RejectsWith12_5([&] { c.act(v); }));
+    }
+    // ... and inside, where they land
+    EXPECT_EQ(3, *(v.begin() + 3U));
+    EXPECT_EQ(3, *(3ULL + v.begin()));
+    EXPECT_EQ(kCount - 2, *(v.end() - std::size_t{2}));
+    EXPECT_EQ(4, v.begin()[static_cast<short>(4)]);
+    EXPECT_EQ(kCount - 1, v.end()[-1LL]);
+    auto it = v.begin();
+    it += static_cast<unsigned char>(5);
+    it -= std::uint64_t{1};
+    EXPECT_EQ(4, *it);
+}
+
 TEST(SuVectorIterators, OneOfNoVectorRefusesEveryRead) {
     const suVector<float>::iterator none;
     EXPECT_EQ(none, suVector<float>::iterator());
