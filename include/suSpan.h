@@ -225,7 +225,10 @@ public:
               typename = std::enable_if_t<std::is_same_v<U, T> || std::is_same_v<U, const T>>>
     // cppcheck-suppress noExplicitConstructor ; taken wherever a span is
     constexpr operator std::span<U>() const noexcept {
+        // In bounds: the view's own elements and length.
+        SUVECTOR_UNSAFE_BUFFER_BEGIN
         return {elements, static_cast<std::size_t>(count)};
+        SUVECTOR_UNSAFE_BUFFER_END
     }
 #endif
 

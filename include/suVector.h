@@ -259,11 +259,17 @@ public:
     // span of a temporary vector kept past its statement is warned of.
     // cppcheck-suppress noExplicitConstructor ; taken wherever a span is
     constexpr operator std::span<T>() noexcept SUVECTOR_LIFETIMEBOUND {
+        // In bounds: the vector's own array and length.
+        SUVECTOR_UNSAFE_BUFFER_BEGIN
         return {elements, static_cast<std::size_t>(count)};
+        SUVECTOR_UNSAFE_BUFFER_END
     }
     // cppcheck-suppress noExplicitConstructor ; taken wherever a span is
     constexpr operator std::span<const T>() const noexcept SUVECTOR_LIFETIMEBOUND {
+        // In bounds: the vector's own array and length.
+        SUVECTOR_UNSAFE_BUFFER_BEGIN
         return {elements, static_cast<std::size_t>(count)};
+        SUVECTOR_UNSAFE_BUFFER_END
     }
 #endif
 

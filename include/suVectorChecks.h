@@ -23,8 +23,8 @@ namespace suVectorDetail {
 
 #ifdef __SIZEOF_INT128__
 // Named so, -Wpedantic is quiet about them.
-__extension__ typedef __int128 Int128;
-__extension__ typedef unsigned __int128 Uint128;
+__extension__ using Int128 = __int128;
+__extension__ using Uint128 = unsigned __int128;
 #endif
 
 // The types an index, a length, an offset, a count or a step may have, and
@@ -65,6 +65,11 @@ struct IndexTraits<
 
 template <typename I>
 inline constexpr bool isIndex = IndexTraits<std::remove_cv_t<I>>::valid;
+// The integer an index type is taken as, and that integer made unsigned.
+template <typename I>
+using IntegerOf = typename IndexTraits<I>::Integer;  // NOLINT(readability-redundant-typename)
+template <typename I>
+using UnsignedOf = typename IndexTraits<I>::Unsigned;  // NOLINT(readability-redundant-typename)
 
 // What reaches an int parameter by a conversion and isn't an index: a type
 // that the overloads below refuse with a reason, rather than let the value be
@@ -102,13 +107,13 @@ constexpr void refuseAtCompileTime() {
 // A value of an index type as its integer.
 template <typename I>
 constexpr auto integerOf(I value) noexcept {
-    return static_cast<typename IndexTraits<I>::Integer>(value);
+    return static_cast<IntegerOf<I>>(value);
 }
 
 // Whether a value of an index type is below zero.
 template <typename I>
 constexpr bool isNegative(I value) noexcept {
-    using Integer = typename IndexTraits<I>::Integer;
+    using Integer = IntegerOf<I>;
     if constexpr (static_cast<Integer>(-1) < static_cast<Integer>(0)) {
         return integerOf(value) < 0;
     } else {
@@ -123,7 +128,7 @@ constexpr bool isNegative(I value) noexcept {
 // sign-extended size_t that at() compares.
 template <typename I>
 constexpr auto widened(I value) noexcept {
-    using Unsigned = typename IndexTraits<I>::Unsigned;
+    using Unsigned = UnsignedOf<I>;
     using Wide =
         std::conditional_t<(sizeof(Unsigned) > sizeof(std::size_t)), Unsigned, std::size_t>;
     return static_cast<Wide>(integerOf(value));
@@ -156,7 +161,7 @@ constexpr int within(Count n, int most) {
 // would land inside. Free for the types that always fit.
 template <typename Step>
 constexpr std::ptrdiff_t differenceOf(Step step) {
-    using Integer = typename IndexTraits<Step>::Integer;
+    using Integer = IntegerOf<Step>;
     constexpr bool isSigned = static_cast<Integer>(-1) < static_cast<Integer>(0);
     const Integer n = integerOf(step);
     if constexpr (sizeof(Integer) < sizeof(std::ptrdiff_t) ||

@@ -447,6 +447,51 @@ constexpr AlgorithmCase kAlgorithmCases[] = {
      },
      {6, 5, 4, 3},
      kLonger},
+    {"copy into a counted_iterator of a counted_iterator",
+     [](auto& l, auto& s) {
+         std::copy(l.begin() + 2, l.end(),
+                   std::counted_iterator(std::counted_iterator(s.begin(), 6), 6));
+     },
+     {3, 4, 5, 6},
+     kLonger},
+    {"ranges::copy into a counted_iterator of a counted_iterator",
+     [](auto& l, auto& s) {
+         std::ranges::copy(l.begin() + 2, l.end(),
+                           std::counted_iterator(std::counted_iterator(s.begin(), 6), 6));
+     },
+     {3, 4, 5, 6},
+     kLonger},
+    {"equal against a counted_iterator of a counted_iterator",
+     [](auto& l, auto& s) {
+         static_cast<void>(std::equal(
+             l.begin(), l.end(), std::counted_iterator(std::counted_iterator(s.begin(), 8), 8)));
+     },
+     kShorter, kLonger},
+#if !defined(__clang__) || __clang_major__ >= 15 || defined(_LIBCPP_VERSION)
+    // Clang 14 can't compile libstdc++ 12's views for any range.
+    {"copy into take | take",
+     [](auto& l, auto& s) {
+         auto out = std::ranges::subrange(s.begin(), std::unreachable_sentinel) |
+                    std::views::take(6) | std::views::take(6);
+         std::copy(l.begin() + 2, l.end(), out.begin());
+     },
+     {3, 4, 5, 6},
+     kLonger},
+    {"ranges::copy into take | take",
+     [](auto& l, auto& s) {
+         auto out = std::ranges::subrange(s.begin(), std::unreachable_sentinel) |
+                    std::views::take(6) | std::views::take(6);
+         std::ranges::copy(l.begin() + 2, l.end(), out.begin());
+     },
+     {3, 4, 5, 6},
+     kLonger},
+#endif
+    // views::counted makes its end by a checked step: nothing is written
+    {"copy into views::counted",
+     [](auto& l, auto& s) {
+         std::ranges::copy(l.begin() + 2, l.end(), std::views::counted(s.begin(), 6).begin());
+     },
+     kShorter, kLonger},
     {"copy into a reverse_iterator of a reverse_iterator",
      [](auto& l, auto& s) {
          std::copy(l.begin() + 2, l.end(),
@@ -488,6 +533,114 @@ TEST(SuVectorAlgorithms, ATooShortDestinationOrSecondSourceIsRefused) {
                 EXPECT_EQ(around, std::ranges::count(v->last(around), kUntouched));
             }
         }
+    }
+}
+
+// Ranges that mean nothing: two vectors' iterators, or one vector's in
+// reverse order. No step of the iterators can leave their own vector, so
+// every algorithm either answers or refuses with 12.5, on every library; it
+// never reads or writes outside, which the sanitizer and memcheck presets
+// check (the vectors are whole allocations, so any read past one is
+// reported). Bytes, as libraries hand byte ranges to memcmp and memmove.
+using Byte = unsigned char;
+using ByteIterator = suVector<Byte>::iterator;
+
+struct MeaninglessCase {
+    const char* what;
+    void (*run)(ByteIterator first, ByteIterator last, suVector<Byte>& other);
+};
+
+constexpr MeaninglessCase kMeaninglessCases[] = {
+    // reading
+    {"lexicographical_compare_three_way",
+     [](auto f, auto l, auto& o) {
+         static_cast<void>(std::lexicographical_compare_three_way(f, l, o.begin(), o.end()));
+     }},
+    {"lexicographical_compare",
+     [](auto f, auto l, auto& o) {
+         static_cast<void>(std::lexicographical_compare(f, l, o.begin(), o.end()));
+     }},
+    {"equal of four",
+     [](auto f, auto l, auto& o) { static_cast<void>(std::equal(f, l, o.begin(), o.end())); }},
+    {"equal", [](auto f, auto l, auto& o) { static_cast<void>(std::equal(f, l, o.begin())); }},
+    {"mismatch",
+     [](auto f, auto l, auto& o) { static_cast<void>(std::mismatch(f, l, o.begin(), o.end())); }},
+    {"count", [](auto f, auto l, auto&) { static_cast<void>(std::count(f, l, Byte{0})); }},
+    {"find", [](auto f, auto l, auto&) { static_cast<void>(std::find(f, l, Byte{7})); }},
+    {"ranges::lexicographical_compare",
+     [](auto f, auto l, auto& o) {
+         static_cast<void>(std::ranges::lexicographical_compare(f, l, o.begin(), o.end()));
+     }},
+    {"ranges::equal",
+     [](auto f, auto l, auto& o) {
+         static_cast<void>(std::ranges::equal(f, l, o.begin(), o.end()));
+     }},
+    // writing
+    {"copy", [](auto f, auto l, auto& o) { std::copy(f, l, o.begin()); }},
+    {"copy_backward", [](auto f, auto l, auto& o) { std::copy_backward(f, l, o.end()); }},
+    {"move", [](auto f, auto l, auto& o) { std::move(f, l, o.begin()); }},
+    {"copy into it", [](auto f, auto l, auto& o) { std::copy(o.begin(), o.end(), f + (l - l)); }},
+    {"fill", [](auto f, auto l, auto&) { std::fill(f, l, Byte{9}); }},
+    {"reverse", [](auto f, auto l, auto&) { std::reverse(f, l); }},
+    {"sort", [](auto f, auto l, auto&) { std::sort(f, l); }},
+    {"ranges::copy", [](auto f, auto l, auto& o) { std::ranges::copy(f, l, o.begin()); }},
+    {"ranges::fill", [](auto f, auto l, auto&) { std::ranges::fill(f, l, Byte{9}); }},
+    {"ranges::sort", [](auto f, auto l, auto&) { std::ranges::sort(f, l); }},
+};
+
+TEST(SuVectorAlgorithms, AMeaninglessRangeAnswersOrIsRefused) {
+    suVector<Byte> a = {1, 2, 3, 4};
+    suVector<Byte> b = {1, 2, 3, 4, 5, 6, 7, 8};
+    struct Range {
+        const char* what;
+        ByteIterator first;
+        ByteIterator last;
+    };
+    const Range ranges[] = {
+        {"from a short vector to a long one's begin", a.begin(), b.begin()},
+        {"from a long vector to a short one's begin", b.begin(), a.begin()},
+        {"from a vector's end to its begin", b.end(), b.begin()},
+        {"backwards inside a vector", b.begin() + 5, b.begin() + 2},
+    };
+    for (const Range& range : ranges) {
+        for (const MeaninglessCase& c : kMeaninglessCases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", " << range.what);
+            suVector<Byte> other = {4, 3, 2, 1};
+            try {
+                c.run(range.first, range.last, other);
+            } catch (double refusal) {
+                EXPECT_EQ(12.5, refusal);
+            }
+        }
+    }
+}
+
+// The review's cases, by name: a copy through take of take (a
+// counted_iterator of a counted_iterator, which a library unwrapped to a
+// pointer when the iterator inside was contiguous), and libstdc++'s byte
+// compare, which took last1 - first1 for memcmp's length.
+TEST(SuVectorAlgorithms, TheReviewsCasesStayInside) {
+    suVector<int> big = {1, 2, 3, 4, 5, 6, 7, 8};
+    suVector<int> small(2);
+#if !defined(__clang__) || __clang_major__ >= 15 || defined(_LIBCPP_VERSION)
+    // Clang 14 can't compile libstdc++ 12's views for any range.
+    auto out = std::ranges::subrange(small.begin(), std::unreachable_sentinel) |
+               std::views::take(8) | std::views::take(8);
+    EXPECT_TRUE(RejectsWith12_5([&] { std::copy(big.begin(), big.end(), out.begin()); }));
+    EXPECT_EQ((std::vector<int>{1, 2}), std::vector<int>(small.begin(), small.end()));
+#endif
+    suVector<unsigned char> a(4);
+    suVector<unsigned char> b(8);
+    suVector<unsigned char> c(4);
+    // Any answer, or the refusal: libc++ compares the distance, -4, with c's
+    // length and answers less; libstdc++ steps a's iterator until c ends.
+    // What matters is that nothing outside the three is read (the sanitizer
+    // and memcheck presets).
+    try {
+        static_cast<void>(
+            std::lexicographical_compare_three_way(a.begin(), b.begin(), c.begin(), c.end()));
+    } catch (double refusal) {
+        EXPECT_EQ(12.5, refusal);
     }
 }
 

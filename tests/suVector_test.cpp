@@ -659,17 +659,18 @@ TEST(SuVectorIterators, StepsOfEveryWidthAreCheckedAsPassed) {
     suVector<int> v(kCount);
     std::iota(v.begin(), v.end(), 0);
     constexpr long long k2To32 = 1LL << 32;
+    constexpr std::size_t kMostSize = SIZE_MAX;
     struct Case {
         const char* what;
         void (*act)(suVector<int>& vector);
     };
     constexpr Case refused[] = {
-        {"end() + size_t(-1)", [](auto& w) { static_cast<void>(w.end() + std::size_t(-1)); }},
-        {"size_t(-1) + end()", [](auto& w) { static_cast<void>(std::size_t(-1) + w.end()); }},
+        {"end() + size_t(-1)", [](auto& w) { static_cast<void>(w.end() + kMostSize); }},
+        {"size_t(-1) + end()", [](auto& w) { static_cast<void>(kMostSize + w.end()); }},
         {"end() += SIZE_MAX", [](auto& w) { w.end() += SIZE_MAX; }},
-        {"end()[size_t(-1)]", [](auto& w) { static_cast<void>(w.end()[std::size_t(-1)]); }},
-        {"begin() -= size_t(-1)", [](auto& w) { w.begin() -= std::size_t(-1); }},
-        {"begin() - size_t(-2)", [](auto& w) { static_cast<void>(w.begin() - std::size_t(-2)); }},
+        {"end()[size_t(-1)]", [](auto& w) { static_cast<void>(w.end()[kMostSize]); }},
+        {"begin() -= size_t(-1)", [](auto& w) { w.begin() -= kMostSize; }},
+        {"begin() - size_t(-2)", [](auto& w) { static_cast<void>(w.begin() - (kMostSize - 1)); }},
         {"begin()[2^32 + 1]", [](auto& w) { static_cast<void>(w.begin()[k2To32 + 1]); }},
         {"begin() + 2^32 + 1", [](auto& w) { static_cast<void>(w.begin() + (k2To32 + 1)); }},
         {"end() - (2^32 + 1)", [](auto& w) { static_cast<void>(w.end() - (k2To32 + 1)); }},

@@ -365,11 +365,13 @@ TYPED_TEST(SuVectorWideIntegers, ALengthIsTakenAtItsFullWidth) {
 // wherever the compiler has them. This file is built as strict ISO C++, where
 // the standard library doesn't call those two integers, and the answers must
 // be the GNU modes'.
+// NOLINTBEGIN(cppcoreguidelines-use-enum-class,*-enum-size): unscoped is what is tested
 enum Slot : unsigned long long { kNear = 1, kFar = (1ULL << 32) + 1 };
 enum Below : signed char { kBelow = -1 };
+// NOLINTEND(cppcoreguidelines-use-enum-class,*-enum-size)
 #ifdef __SIZEOF_INT128__
-__extension__ typedef __int128 Int128;
-__extension__ typedef unsigned __int128 Uint128;
+__extension__ using Int128 = __int128;
+__extension__ using Uint128 = unsigned __int128;
 #endif
 
 TEST(SuVectorOtherIndexTypes, AreCheckedAtTheirFullWidth) {
