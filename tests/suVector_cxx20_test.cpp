@@ -184,6 +184,8 @@ TEST(SuVectorCxx20, ASpanAskedForByNameSeesTheSameElements) {
     EXPECT_EQ(v.data(), std::to_address(v.begin()));
 }
 
+#if !defined(__clang__) || __clang_major__ >= 15 || defined(_LIBCPP_VERSION)
+// Clang 14 can't compile libstdc++ 12's subrange, which views::counted makes.
 // std::views::counted makes a range of the vector's own iterators, not a
 // std::span: its end is a step, checked when the range is made, and so is
 // every step inside it.
@@ -197,6 +199,7 @@ TEST(SuVectorCxx20, ViewsCountedStepsTheCheckedIterators) {
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(std::views::counted(v.begin(), -1)); }));
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(middle.end()[2]); }));
 }
+#endif
 
 TEST(SuVectorCxx20, RangesAlgorithmsWork) {
     suVector<int> v(5);
@@ -485,13 +488,13 @@ constexpr AlgorithmCase kAlgorithmCases[] = {
      },
      {3, 4, 5, 6},
      kLonger},
-#endif
     // views::counted makes its end by a checked step: nothing is written
     {"copy into views::counted",
      [](auto& l, auto& s) {
          std::ranges::copy(l.begin() + 2, l.end(), std::views::counted(s.begin(), 6).begin());
      },
      kShorter, kLonger},
+#endif
     {"copy into a reverse_iterator of a reverse_iterator",
      [](auto& l, auto& s) {
          std::copy(l.begin() + 2, l.end(),
