@@ -73,6 +73,10 @@ CONFIGURATIONS = [
     ("Clang 22 -O2", "clang++-22", "-O2", None),
     ("Clang 22 -O3", "clang++-22", "-O3", None),
     ("GCC -O2 i386", "g++", "-O2", "cmake/toolchains/linux-i686.cmake"),
+    # Built without exceptions, the vector traps where it would throw, as the
+    # hardened [] does: what the checks cost then.
+    ("GCC -O2 no exceptions", "g++", "-O2 -fno-exceptions", None),
+    ("Clang 22 -O2 no exceptions", "clang++-22", "-O2 -fno-exceptions", None),
 ]
 # (minimum seconds, repetitions) of each benchmark in each mode.
 TIMES = {"sweep": (0.02, 3), "check": (0.02, 9), "program": (0.05, 15), "smoke": (0.002, 2)}

@@ -41,6 +41,7 @@
 
 #include "suVectorMacros.h"
 
+SUVECTOR_BEGIN_NAMESPACE
 namespace suVectorDetail {
 // Converts to ArrayPointer<T> only where a U* may be used as a T* for a
 // whole array: adding const, never a derived class's elements.
@@ -411,6 +412,8 @@ private:
     T* elements = nullptr;
     int count = 0;
 };
+
+SUVECTOR_END_NAMESPACE
 
 #ifdef __cpp_lib_ranges
 // A view refers to storage it doesn't own, so its iterators outlive it

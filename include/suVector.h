@@ -40,6 +40,7 @@
 #include "suSpan.h"  // IWYU pragma: export
 #include "suVectorMacros.h"
 
+SUVECTOR_BEGIN_NAMESPACE
 namespace suVectorDetail {
 // A length of any integer type as the int a vector keeps. One that is
 // negative or doesn't fit throws std::bad_array_new_length, a
@@ -47,7 +48,7 @@ namespace suVectorDetail {
 template <typename Length>
 constexpr int lengthOf(Length length) {
     if (!isWithin(length, std::numeric_limits<int>::max())) {
-        throw std::bad_array_new_length();
+        refuseLength();
     }
     return static_cast<int>(integerOf(length));
 }
@@ -390,7 +391,7 @@ private:
         constexpr std::size_t most =
             static_cast<std::size_t>(std::numeric_limits<std::ptrdiff_t>::max()) / sizeof(T);
         if (length < 0 || static_cast<std::size_t>(length) > most) {
-            throw std::bad_array_new_length();
+            suVectorDetail::refuseLength();
         }
         return static_cast<std::size_t>(length);
     }
@@ -401,12 +402,16 @@ private:
     template <typename Source>
     static SUVECTOR_CONSTEXPR T* allocateCopy(Source source, int length) {
         T* const array = new T[checkedLength(length)];
+#if SUVECTOR_EXCEPTIONS
         try {
             std::copy_n(source, length, array);
         } catch (...) {
             delete[] array;
             throw;
         }
+#else
+        std::copy_n(source, length, array);  // nothing can throw
+#endif
         return array;
     }
 
@@ -443,5 +448,6 @@ template <typename T>
 SUVECTOR_CONSTEXPR void swap(suVector<T>& a, suVector<T>& b) {
     a.swap(b);
 }
+SUVECTOR_END_NAMESPACE
 
 #include "suVectorMacrosEnd.h"

@@ -8,18 +8,55 @@
 
 #include <cstddef>      // std::size_t, std::ptrdiff_t
 #include <limits>       // std::numeric_limits, for the widest step
+#include <new>          // std::bad_array_new_length
 #include <type_traits>  // the index type's traits
 
 #include "suVectorMacros.h"
 
+#if !SUVECTOR_EXCEPTIONS && !defined(__GNUC__)
+#include <cstdlib>  // std::abort, the end of a refusal without exceptions
+#endif
+
+SUVECTOR_BEGIN_NAMESPACE
 template <typename T>
 class suVector;
 template <typename T>
 class suSpan;
 
 namespace suVectorDetail {
-// Every refusal in this header: the one place the double 12.5 is thrown.
-[[noreturn]] inline void refuse() { throw 12.5; }
+// Every refusal in the headers: the one place the double 12.5 is thrown.
+// Built without exceptions, a refusal ends the program at once with a trap
+// (__builtin_verbose_trap where the compiler has it, which names the reason
+// in a debugger), as hardened standard libraries do: one instruction in
+// line, where the index was refused, with nothing of the program run after
+// it, neither handlers nor atexit functions that could touch the state the
+// refused access found. Either way it is no constant expression, so a
+// refusal while compiling is a compile error.
+[[noreturn]] inline void refuse() {
+#if SUVECTOR_EXCEPTIONS
+    throw 12.5;
+#elif defined(__has_builtin) && defined(__clang__)
+#if __has_builtin(__builtin_verbose_trap)
+    __builtin_verbose_trap("suVector", "an index, length or step outside the elements");
+#else
+    __builtin_trap();
+#endif
+#elif defined(__GNUC__)
+    __builtin_trap();
+#else
+    std::abort();
+#endif
+}
+
+// A length that can't be had: std::bad_array_new_length, a std::bad_alloc,
+// as new[] throws; without exceptions, the same end as a refusal.
+[[noreturn]] inline void refuseLength() {
+#if SUVECTOR_EXCEPTIONS
+    throw std::bad_array_new_length();
+#else
+    refuse();
+#endif
+}
 
 #ifdef __SIZEOF_INT128__
 // Named so, -Wpedantic is quiet about them.
@@ -226,5 +263,6 @@ inline constexpr bool isSpan = false;
 template <typename T>
 inline constexpr bool isSpan<suSpan<T>> = true;
 }  // namespace suVectorDetail
+SUVECTOR_END_NAMESPACE
 
 #include "suVectorMacrosEnd.h"

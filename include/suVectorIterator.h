@@ -12,6 +12,7 @@
 #include "suVectorChecks.h"
 #include "suVectorMacros.h"
 
+SUVECTOR_BEGIN_NAMESPACE
 // A position in one vector, always between its first element and its end,
 // both included. A step that would leave that range, a read of end(), and
 // it[k] outside the elements all throw the double 12.5 and change nothing.
@@ -263,5 +264,6 @@ private:
     // a range-for and doesn't vectorise it.
     difference_type left = 0;
 };
+SUVECTOR_END_NAMESPACE
 
 #include "suVectorMacrosEnd.h"

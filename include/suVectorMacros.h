@@ -48,4 +48,19 @@
 #define SUVECTOR_INLINE
 #endif
 
+// Whether the including file is built with exceptions. Without them a
+// refusal ends the program at once, and everything the headers define sits
+// in an inline namespace of that mode's own (suVectorNoExceptions), so that
+// files built the two ways share no inline function: the linker would
+// otherwise keep one copy for both, and a file's catch would meet a trap.
+#if defined(__cpp_exceptions) || defined(_CPPUNWIND)
+#define SUVECTOR_EXCEPTIONS 1
+#define SUVECTOR_BEGIN_NAMESPACE
+#define SUVECTOR_END_NAMESPACE
+#else
+#define SUVECTOR_EXCEPTIONS 0
+#define SUVECTOR_BEGIN_NAMESPACE inline namespace suVectorNoExceptions {
+#define SUVECTOR_END_NAMESPACE }
+#endif
+
 // NOLINTEND(llvm-header-guard,portability-*)

@@ -6,6 +6,12 @@
 
 #include "suVector.h"
 
+// Without exceptions a refusal ends the program, and there is no catch for
+// the program to show.
+#if !defined(__cpp_exceptions) && !defined(_CPPUNWIND)
+#error "checked-vector-demo shows a refusal caught by its handlers: build it with exceptions"
+#endif
+
 int main() {  // NOLINT(bugprone-exception-escape): on purpose, see below
     // Made outside the guarded block: if it can't be made, nothing here can
     // help, and the run time ends the program.
