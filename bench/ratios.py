@@ -82,8 +82,10 @@ ROWS = [
     Row("Make", "making", [("NewArray", 1.03), ("Raw", None)], plot="algorithms",
         sizes=[15, 1048576]),
     Row("CopyConstruct", "copy construction", [("Raw", 1.05)], plot="values-views"),
-    # The source keeps its length, so a move is a copy: shown, with no goal.
+    Row("CopyAssign", "copy assignment between lengths", [("Raw", 1.05)], plot="none"),
+    # A few nanoseconds, at the benchmark loop's floor: shown, with no goal.
     Row("MoveConstruct", "move construction and back", [("Raw", None)], plot="none"),
+    Row("MoveAssign", "move assignment, there and back", [("Raw", None)], plot="none"),
     Row("Swap", "`swap`", [("Raw", 1.05)], plot="values-views"),
     # Views, against std::span over a std::vector; at and the hardened []
     # index the std::vector itself, as std::span has no checked index.
