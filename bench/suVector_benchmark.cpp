@@ -307,7 +307,7 @@ void ReadAtRandom(benchmark::State& state) {
 
 // Built without exceptions a refusal ends the program: there is nothing to
 // catch, and no row.
-#if defined(__cpp_exceptions)
+#ifdef __cpp_exceptions
 template <typename Access>
 void RejectAndCatch(benchmark::State& state) {
     auto v = Access::make(15);
@@ -377,7 +377,7 @@ BENCHMARK_TEMPLATE(Make, Raw)->Apply(Sizes);
 BENCHMARK_TEMPLATE(Make, NewArray)->Apply(Sizes);
 BENCHMARK(MemoryWrite)->Apply(Sizes);
 BENCHMARK(MemoryCopy)->Apply(Sizes);
-#if defined(__cpp_exceptions)
+#ifdef __cpp_exceptions
 BENCHMARK_TEMPLATE(RejectAndCatch, Checked);
 BENCHMARK_TEMPLATE(RejectAndCatch, At);
 #endif

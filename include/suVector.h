@@ -409,7 +409,7 @@ private:
     template <typename Source>
     static SUVECTOR_CONSTEXPR T* allocateCopy(Source source, int length) {
         T* const array = new T[checkedLength(length)];
-#if SUVECTOR_EXCEPTIONS
+#ifndef SUVECTOR_NO_EXCEPTIONS
         try {
             std::copy_n(source, length, array);
         } catch (...) {

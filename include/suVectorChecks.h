@@ -13,7 +13,7 @@
 
 #include "suVectorMacros.h"
 
-#if !SUVECTOR_EXCEPTIONS && !defined(__GNUC__)
+#if defined(SUVECTOR_NO_EXCEPTIONS) && !defined(__GNUC__)
 #include <cstdlib>  // std::abort, the end of a refusal without exceptions
 #endif
 
@@ -33,7 +33,7 @@ namespace suVectorDetail {
 // refused access found. Either way it is no constant expression, so a
 // refusal while compiling is a compile error.
 [[noreturn]] inline void refuse() {
-#if SUVECTOR_EXCEPTIONS
+#ifndef SUVECTOR_NO_EXCEPTIONS
     throw 12.5;
 #elif defined(__has_builtin) && defined(__clang__)
 #if __has_builtin(__builtin_verbose_trap)
@@ -51,7 +51,7 @@ namespace suVectorDetail {
 // A length that can't be had: std::bad_array_new_length, a std::bad_alloc,
 // as new[] throws; without exceptions, the same end as a refusal.
 [[noreturn]] inline void refuseLength() {
-#if SUVECTOR_EXCEPTIONS
+#ifndef SUVECTOR_NO_EXCEPTIONS
     throw std::bad_array_new_length();
 #else
     refuse();

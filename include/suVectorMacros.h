@@ -4,7 +4,7 @@
 // this after its own includes and suVectorMacrosEnd.h at its end, so that
 // none of them is left defined for the code that includes it. No include
 // guard: each header defines them afresh.
-// NOLINTBEGIN(llvm-header-guard,portability-*)
+// NOLINTBEGIN(llvm-header-guard,portability-*,cppcoreguidelines-macro-usage)
 
 #if defined(__cpp_constexpr_dynamic_alloc) && __cpp_constexpr_dynamic_alloc >= 201907L
 #define SUVECTOR_CONSTEXPR constexpr
@@ -54,13 +54,12 @@
 // files built the two ways share no inline function: the linker would
 // otherwise keep one copy for both, and a file's catch would meet a trap.
 #if defined(__cpp_exceptions) || defined(_CPPUNWIND)
-#define SUVECTOR_EXCEPTIONS 1
 #define SUVECTOR_BEGIN_NAMESPACE
 #define SUVECTOR_END_NAMESPACE
 #else
-#define SUVECTOR_EXCEPTIONS 0
+#define SUVECTOR_NO_EXCEPTIONS
 #define SUVECTOR_BEGIN_NAMESPACE inline namespace suVectorNoExceptions {
 #define SUVECTOR_END_NAMESPACE }
 #endif
 
-// NOLINTEND(llvm-header-guard,portability-*)
+// NOLINTEND(llvm-header-guard,portability-*,cppcoreguidelines-macro-usage)

@@ -174,6 +174,7 @@ constexpr bool EmptyVectorsCopyWhileCompiling() {
     a.subspan(0).copy_from(zero);
     suVector<int> b;
     b = zero;
+    // cppcheck-suppress redundantAssignment ; each assignment is what is tested
     b = suVector<int>();
     b.copy_from(none);
     return a == zero && b == none && a == b && suVector<int>(none).empty();
@@ -621,7 +622,7 @@ TEST(SuVectorAlgorithms, AMeaninglessRangeAnswersOrIsRefused) {
     suVector<Byte> a = {1, 2, 3, 4};
     suVector<Byte> b = {1, 2, 3, 4, 5, 6, 7, 8};
     struct Range {
-        const char* what;
+        const char* what = nullptr;
         ByteIterator first;
         ByteIterator last;
     };
@@ -655,6 +656,7 @@ TEST(SuVectorAlgorithms, TheReviewsCasesStayInside) {
     // Clang 14 can't compile libstdc++ 12's views for any range.
     auto out = std::ranges::subrange(small.begin(), std::unreachable_sentinel) |
                std::views::take(8) | std::views::take(8);
+    // NOLINTNEXTLINE(modernize-use-ranges): the review's own std::copy
     EXPECT_TRUE(RejectsWith12_5([&] { std::copy(big.begin(), big.end(), out.begin()); }));
     EXPECT_EQ((std::vector<int>{1, 2}), std::vector<int>(small.begin(), small.end()));
 #endif

@@ -14,6 +14,10 @@
 #if defined(__cpp_exceptions) || defined(_CPPUNWIND)
 #error "this test is for builds without exceptions"
 #endif
+// The mode's own helper macros end with the header too.
+#if defined(SUVECTOR_NO_EXCEPTIONS) || defined(SUVECTOR_BEGIN_NAMESPACE)
+#error "a helper macro of the header is left defined"
+#endif
 
 namespace {
 
@@ -106,13 +110,13 @@ TEST(SuVectorWithoutExceptions, ARefusalEndsTheProgramWithATrap) {
 }
 
 TEST(SuVectorWithoutExceptions, WhatIsInsideWorksAsWithThem) {
-    suVector<int> v = {1, 2, 3, 4};
-    const suVector<int> copy(v);
-    v.copy_from(copy);
-    v.subspan(1, 2).fill(7);
-    EXPECT_EQ(7, v[2]);
-    EXPECT_EQ(4, *(v.end() - 1));
-    EXPECT_EQ(10, copy[0] + copy[1] + copy[2] + copy[3]);
+    suVector<int> numbers = {1, 2, 3, 4};
+    const suVector<int> source(numbers);
+    numbers.copy_from(source);
+    numbers.subspan(1, 2).fill(7);
+    EXPECT_EQ(7, numbers[2]);
+    EXPECT_EQ(4, *(numbers.end() - 1));
+    EXPECT_EQ(10, source[0] + source[1] + source[2] + source[3]);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@
 // The header's helper macros end with it; only the version's outlive it.
 #if defined(SUVECTOR_CONSTEXPR) || defined(SUVECTOR_INLINE) || defined(SUVECTOR_LIFETIMEBOUND) || \
     defined(SUVECTOR_UNSAFE_BUFFER_BEGIN) || defined(SUVECTOR_UNSAFE_BUFFER_END) ||               \
-    defined(SUVECTOR_EXCEPTIONS) || defined(SUVECTOR_BEGIN_NAMESPACE) ||                          \
+    defined(SUVECTOR_NO_EXCEPTIONS) || defined(SUVECTOR_BEGIN_NAMESPACE) ||                       \
     defined(SUVECTOR_END_NAMESPACE)
 #error "a helper macro of the header is left defined"
 #endif
