@@ -519,6 +519,7 @@ TEST(SuVectorInOrdinaryCode, StandardContainersHoldThemAndGrowByMoving) {
 TEST(SuVectorInOrdinaryCode, AssignmentsOfAnyLengthInContainersAndLoops) {
     std::map<std::string, suVector<double>> byName;
     byName["a"] = suVector<double>{1.0, 2.0};
+    // cppcheck-suppress redundantAssignment ; a second length is what is tested
     byName["a"] = suVector<double>{3.0, 4.0, 5.0};
     const suVector<double> longer(40);
     byName["b"] = longer;
