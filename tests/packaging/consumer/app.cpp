@@ -5,6 +5,20 @@
 // -Wconversion and -Wshadow would refuse: they show those flags stay home.
 #ifdef CONSUMER_IMPORTS
 import suVector;
+
+// The standard and extensions this program was built with are the ones its
+// target asked for, so the module was built with them too (or the import
+// would have failed): none was forced on it.
+#if EXPECTED_STANDARD == 20
+static_assert(__cplusplus == 202002L);
+#elif EXPECTED_STANDARD == 23
+static_assert(__cplusplus == 202302L);
+#else
+static_assert(__cplusplus > 202302L);
+#endif
+#if EXPECTED_EXTENSIONS == defined(__STRICT_ANSI__)
+#error "GNU extensions are not as the target asked"
+#endif
 #else
 #include <suVector.h>
 #endif

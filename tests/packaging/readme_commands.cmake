@@ -1,0 +1,46 @@
+# SPDX-FileCopyrightText: 2026 The checked-vector authors
+# SPDX-License-Identifier: BSL-1.0
+# Runs a command of README.md as it is written there, through sh, with only
+# the names a reader replaces put in: P (the prefix), build/linux-gcc (the
+# build), and this build's cmake and c++.
+#
+#   cmake -DREADME=file -DWHAT=install|pkg-config -DPREFIX=dir -DBUILD=dir
+#         -DCXX=compiler [-DCXX_FLAGS=...] -DAPP=app.cpp -DWORK=dir -P readme_commands.cmake
+#
+# install: the Quick start's `cmake --install` line. pkg-config: the lines
+# under "Installed, without CMake:", which compile APP, then run it.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(READ ${README} readme)
+
+if(WHAT STREQUAL "install")
+    if(NOT readme MATCHES "`(cmake --install [^`]*)`")
+        message(FATAL_ERROR "${README} has no `cmake --install ...`")
+    endif()
+    set(commands "${CMAKE_MATCH_1}")
+elseif(WHAT STREQUAL "pkg-config")
+    # The indented lines after the one that introduces them.
+    if(NOT readme MATCHES "\nInstalled, without CMake:\n\n((    [^\n]*\n)+)")
+        message(FATAL_ERROR "${README} has no commands under 'Installed, without CMake:'")
+    endif()
+    string(REGEX REPLACE "(^|\n)    " "\\1" commands "${CMAKE_MATCH_1}")
+    file(COPY ${APP} DESTINATION ${WORK})
+else()
+    message(FATAL_ERROR "WHAT: install or pkg-config")
+endif()
+
+string(REGEX REPLACE "(^|[ =])P(/|$| |\n)" "\\1${PREFIX}\\2" commands "${commands}")
+string(REPLACE "build/linux-gcc" "${BUILD}" commands "${commands}")
+string(REGEX REPLACE "(^|\n)cmake " "\\1\"${CMAKE_COMMAND}\" " commands "${commands}")
+string(REGEX REPLACE "(^|\n|[ ;&|])c\\+\\+ " "\\1${CXX} ${CXX_FLAGS} " commands "${commands}")
+message(STATUS "sh -ec:\n${commands}")
+run(sh -ec "${commands}" WORKING_DIRECTORY ${WORK})
+
+if(WHAT STREQUAL "pkg-config")
+    run(${WORK}/a.out)
+    if(NOT out STREQUAL "refused 12.5, kept 2.5\n")
+        message(FATAL_ERROR "a.out: '${out}'")
+    endif()
+endif()
