@@ -162,7 +162,8 @@ endif()
 # build trees and anything else untracked or ignored) is left out.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "${PROJECT_SOURCE_DIR}/build/")
+# .git is a file in a worktree of git's, a folder elsewhere.
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git(/|$)" "${PROJECT_SOURCE_DIR}/build/")
 find_package(Git QUIET)
 if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
     execute_process(COMMAND ${GIT_EXECUTABLE} -c core.quotePath=false ls-files --others --directory

@@ -7,14 +7,16 @@
 #         -DWORK=dir -DPREFIX=install-prefix -DSOURCE=project-source
 #         -DCXX=compiler [-DGENERATOR=...] [-DTOOLCHAIN=file] [-DVERSION=1.0]
 #         [-DEXPECT=refused -DFOUND=x.y.z]
-#         [-DIMPORT=ON [-DSTANDARDS=20|23] [-DIMPORT_INTO=target]
+#         [-DIMPORT=ON [-DSTANDARDS=20|23] [-DIMPORT_INTO=target] [-DIMPORT_STD=gate]
 #          [-DEXPECT=refused-import -DWHY=text]] [-DWITHOUT=file] -P consume.cmake
 #
 # IMPORT: the consumer imports the module into one program for each of
 # STANDARDS, with extensions and without, and each is run. IMPORT_INTO names
 # another target to add the module to; refused-import expects the configure
 # to fail with WHY, CMake's line wrapping aside. WITHOUT: a file of PREFIX to
-# leave out of a copy of it, which the consumer uses instead.
+# leave out of a copy of it, which the consumer uses instead. IMPORT_STD:
+# one C++23 program that imports std too, through CMake's experimental
+# support, IMPORT_STD being the value of its gate.
 cmake_minimum_required(VERSION 3.25)
 set(consumer ${CMAKE_CURRENT_LIST_DIR}/consumer)
 file(REMOVE_RECURSE ${WORK})
@@ -40,7 +42,7 @@ if(TOOLCHAIN)
     list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
 endif()
 if(IMPORT)
-    list(APPEND configure -DIMPORT=ON -DIMPORT_INTO=${IMPORT_INTO})
+    list(APPEND configure -DIMPORT=ON -DIMPORT_INTO=${IMPORT_INTO} -DIMPORT_STD=${IMPORT_STD})
 endif()
 run(${configure})
 if(EXPECT STREQUAL "refused")
@@ -75,7 +77,9 @@ if(extras)
 endif()
 
 set(apps app)
-if(IMPORT)
+if(IMPORT_STD)
+    set(apps app-import-std)
+elseif(IMPORT)
     set(apps "")
     string(REPLACE "|" ";" standards "${STANDARDS}")
     foreach(standard IN LISTS standards)

@@ -60,3 +60,22 @@ foreach(row IN LISTS refusals)
             -DWORK=${work}/import-refused-${name} -P ${script})
     set_tests_properties(consumer.import-refused-${name} PROPERTIES FIXTURES_REQUIRED installed)
 endforeach()
+
+# `import std;` beside `import suVector;`, with libc++ at C++23, through CMake
+# 3.31's experimental support (the gate's value is that release's). Debian's
+# libc++-22-dev has two libc++.modules.json: Clang finds the copy in
+# /usr/lib/<triplet> first, whose relative paths to std.cppm lead nowhere,
+# where the one in Clang's own lib folder leads to the files. COMPILER_PATH
+# makes Clang look there first when CMake asks it for the file.
+include(CheckCXXSymbolExists)
+check_cxx_symbol_exists(_LIBCPP_VERSION cstddef HAVE_LIBCXX)
+if(HAVE_LIBCXX AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND cxx_std_23 IN_LIST CMAKE_CXX_COMPILE_FEATURES
+   AND CMAKE_VERSION VERSION_GREATER_EQUAL 3.31 AND CMAKE_VERSION VERSION_LESS 3.32)
+    file(REAL_PATH ${CMAKE_CXX_COMPILER} clang)
+    get_filename_component(clang_lib ${clang}/../../lib ABSOLUTE)
+    add_test(NAME consumer.import-std-beside
+        COMMAND ${CMAKE_COMMAND} -E env COMPILER_PATH=${clang_lib}
+            ${import} -DIMPORT_STD=0e5b6991-d74f-4b3d-a41c-cf096e0b2508
+            -DWORK=${work}/import-std-beside -P ${script})
+    set_tests_properties(consumer.import-std-beside PROPERTIES FIXTURES_REQUIRED installed)
+endif()

@@ -31,8 +31,9 @@ else()
     message(FATAL_ERROR "WHAT: install or pkg-config")
 endif()
 
-string(REGEX REPLACE "(^|[ =])P(/|$| |\n)" "\\1${PREFIX}\\2" commands "${commands}")
+# The build first: the prefix may lie inside it.
 string(REPLACE "build/linux-gcc" "${BUILD}" commands "${commands}")
+string(REGEX REPLACE "(^|[ =])P(/|$| |\n)" "\\1${PREFIX}\\2" commands "${commands}")
 string(REGEX REPLACE "(^|\n)cmake " "\\1\"${CMAKE_COMMAND}\" " commands "${commands}")
 string(REGEX REPLACE "(^|\n|[ ;&|])c\\+\\+ " "\\1${CXX} ${CXX_FLAGS} " commands "${commands}")
 message(STATUS "sh -ec:\n${commands}")

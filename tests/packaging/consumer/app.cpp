@@ -3,6 +3,9 @@
 // Uses the vector as a consumer would. The conversion from double and the
 // shadowing name are this project's own choices, which the library's
 // -Wconversion and -Wshadow would refuse: they show those flags stay home.
+#ifdef CONSUMER_IMPORTS_STD
+import std;
+#endif
 #ifdef CONSUMER_IMPORTS
 import suVector;
 
@@ -23,7 +26,9 @@ static_assert(__cplusplus > 202302L);
 #include <suVector.h>
 #endif
 
+#ifndef CONSUMER_IMPORTS_STD
 #include <iostream>
+#endif
 
 int main() {
     double measured = 2.5;
