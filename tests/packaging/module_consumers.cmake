@@ -18,6 +18,10 @@ set(import ${consume} -DIMPORT=ON -DSTANDARDS=${standards} -DHOW=find_package
 add_test(NAME consumer.import-installed
     COMMAND ${import} -DWORK=${work}/import-installed -P ${script})
 set_tests_properties(consumer.import-installed PROPERTIES FIXTURES_REQUIRED installed)
+# The README's example, built and run as it says.
+add_test(NAME consumer.import-readme-example
+    COMMAND ${readme} -DWHAT=module -DWORK=${work}/import-readme-example -P ${readme_script})
+set_tests_properties(consumer.import-readme-example PROPERTIES FIXTURES_REQUIRED installed)
 add_test(NAME consumer.import-add_subdirectory
     COMMAND ${import} -DHOW=add_subdirectory -DWORK=${work}/import-add_subdirectory -P ${script})
 
