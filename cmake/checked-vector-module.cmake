@@ -8,10 +8,10 @@
 # CHECKED_VECTOR_MODULE_SOURCE property) to each target, so that each builds
 # it as one of its own sources: with its own standard, extensions, options
 # and definitions. A compiled interface suits only the flags it was made
-# with, and CMake before 4.x builds an imported one with the flags its
-# package gave, not the importer's; a source of the target's own needs no
-# such support. The target also gets the header, and its sources are scanned
-# for imports whatever policy CMP0155 says.
+# with, and CMake 3.28 to 3.31 build an imported one with the flags its
+# package gave, not the importer's; a source of the target's own is built
+# the same way on every CMake from 3.28 on. The target also gets the header,
+# and its sources are scanned for imports whatever policy CMP0155 says.
 #
 # Where the consumer's toolchain can't build modules, the call fails at
 # configure time with one line saying what is missing; the header is the way
