@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The checked-vector authors
 // SPDX-License-Identifier: BSL-1.0
-// The vector as a value: copied, moved and swapped, against std::vector
+// The vector as a value: copied, assigned, moved and swapped, against std::vector
 // doing the same; and indexed by a std::size_t, the index most callers hold.
 #include <benchmark/benchmark.h>
 
@@ -48,9 +48,26 @@ void CopyConstruct(benchmark::State& state) {
     }
 }
 
+// Into an empty vector, so that every pass assigns between two lengths on
+// both sides: std::vector's keeps its capacity, and assigned again into
+// the same one it would copy without allocating, where the vector replaces
+// its array. Each pass is then one allocation and one memmove on both
+// sides, and the target's release as it goes.
+template <typename Access>
+void CopyAssign(benchmark::State& state) {
+    const auto from = Access::make(length(state));
+    hide(from);
+    for (auto _ : state) {
+        typename Access::template Vector<> to;
+        hide(to);
+        to = from;
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 // Moved out and moved back, so that every pass starts from the same vector:
-// std::vector's is two pointer exchanges; the vector's is a copy into a new
-// array (its source keeps its length) and an exchange of arrays back.
+// a move construction and a move assignment, each handing the array over.
 template <typename Access>
 void MoveConstruct(benchmark::State& state) {
     auto v = Access::make(length(state));
@@ -59,6 +76,21 @@ void MoveConstruct(benchmark::State& state) {
         auto moved = std::move(v);
         benchmark::DoNotOptimize(moved.data());
         v = std::move(moved);
+        benchmark::ClobberMemory();
+    }
+}
+
+// Two move assignments a pass, the array going to the other vector and back.
+template <typename Access>
+void MoveAssign(benchmark::State& state) {
+    auto a = Access::make(length(state));
+    decltype(a) b;
+    hide(a);
+    hide(b);
+    for (auto _ : state) {
+        b = std::move(a);
+        benchmark::DoNotOptimize(b.data());
+        a = std::move(b);
         benchmark::ClobberMemory();
     }
 }
@@ -85,7 +117,11 @@ BENCHMARK_TEMPLATE(WriteInOrderWide, At)->Apply(Sizes);
 BENCHMARK_TEMPLATE(WriteInOrderWide, Hardened)->Apply(Sizes);
 BENCHMARK_TEMPLATE(CopyConstruct, Checked)->Apply(Sizes);
 BENCHMARK_TEMPLATE(CopyConstruct, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(CopyAssign, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(CopyAssign, Raw)->Apply(Sizes);
 BENCHMARK_TEMPLATE(MoveConstruct, Checked)->Apply(Sizes);
 BENCHMARK_TEMPLATE(MoveConstruct, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(MoveAssign, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(MoveAssign, Raw)->Apply(Sizes);
 BENCHMARK_TEMPLATE(Swap, Checked)->Apply(Sizes);
 BENCHMARK_TEMPLATE(Swap, Raw)->Apply(Sizes);

@@ -189,17 +189,17 @@ public:
             suVectorDetail::refuse();
         }
         const value_type* const from = source.data();
-        if (from == elements) {
-            return;  // onto itself, which std::copy_n may not be given
+        // Onto itself, which std::copy_n may not be given; or empty, when the
+        // two may be ends of arrays of none, which can't be compared while
+        // compiling.
+        if (count == 0 || from == elements) {
+            return;
         }
         // In bounds: both views hold count elements, just compared.
         SUVECTOR_UNSAFE_BUFFER_BEGIN
         if constexpr (std::is_trivially_copyable_v<value_type>) {
             if (!isConstantEvaluated()) {
-                if (count != 0) {  // from and elements may be null then
-                    std::memmove(elements, from,
-                                 sizeof(value_type) * static_cast<std::size_t>(count));
-                }
+                std::memmove(elements, from, sizeof(value_type) * static_cast<std::size_t>(count));
                 return;
             }
         }

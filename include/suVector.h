@@ -395,8 +395,8 @@ struct std::__is_cpp17_contiguous_iterator<std::counted_iterator<suVectorIterato
 #endif
 // NOLINTEND(bugprone-std-namespace-modification,cert-dcl58-cpp)
 
-// Its copy and move constructors take a parameter type that the element
-// type chooses, which clang-tidy doesn't see as copy and move constructors.
+// Its copy constructor and copy assignment take a parameter type that the
+// element type chooses, which clang-tidy doesn't see as copy members.
 template <typename T>
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class suVector {
@@ -417,26 +417,31 @@ public:
     using const_reverse_iterator = std::reverse_iterator<const_iterator>;
 
 private:
-    template <bool On, typename Parameter, int Which>
-    using ParameterIf = std::conditional_t<On, Parameter, const suVectorDetail::Unusable<Which>&>;
+    // Copies exist where the elements can be copied (copy assignment of T,
+    // which a copy uses), and no further: the member that T switches off
+    // takes a type nothing converts to, so std::is_copy_constructible and the
+    // rest tell the truth, and a std::vector of vectors of move-only elements
+    // grows by moving them.
     static constexpr bool copyable = std::is_copy_assignable_v<T>;
-    static constexpr bool movable = std::is_move_assignable_v<T>;
     template <int Which>
-    using CopyParameter = ParameterIf<copyable, const suVector&, Which>;
+    using CopyParameter =
+        std::conditional_t<copyable, const suVector&, const suVectorDetail::Unusable<Which>&>;
     template <int Which>
-    using NoCopyParameter = ParameterIf<!copyable, const suVector&, Which>;
-    template <int Which>
-    using MoveParameter = ParameterIf<movable, suVector&&, Which>;
-    template <int Which>
-    using NoMoveParameter = ParameterIf<!movable, suVector&&, Which>;
+    using NoCopyParameter =
+        std::conditional_t<!copyable, const suVector&, const suVectorDetail::Unusable<Which>&>;
 
 public:
+    // Empty, with no array: every index is refused. This is also what a
+    // vector is left as when it is moved from.
+    constexpr suVector() noexcept = default;
+
     // Makes `length` elements, each value-initialised: zero for numbers and
     // pointers, T() for classes. A negative length, or one whose storage
     // can't be had, throws std::bad_alloc (or a type derived from it) and no
     // vector exists. If an element's constructor throws, the elements already
     // made are destroyed, the storage is freed, and the exception goes on
-    // unchanged.
+    // unchanged. Even a length of 0 makes an array (of none), so data() is
+    // not null, where a default vector's is.
     SUVECTOR_CONSTEXPR explicit suVector(int length)
         : count(length), elements(allocateZeroed(length)) {}
 
@@ -461,11 +466,6 @@ public:
         : count(suVectorDetail::lengthOf(std::distance(first, last))),
           elements(allocateCopy(first, count)) {}
 
-    // A vector can be copied and moved where its elements can be, and no
-    // further: the member that T switches off takes a type nothing converts
-    // to, so std::is_copy_constructible and the rest tell the truth, and a
-    // std::vector of vectors of move-only elements grows by moving them.
-
     // A new array of the same length with a copy of each element; the two
     // vectors share nothing afterwards. If an element's copy throws, every
     // element made is destroyed, the array is freed and the exception goes
@@ -475,51 +475,56 @@ public:
         : count(other.count), elements(allocateCopy(other.elements, other.count)) {}
     suVector(NoCopyParameter<1>) = delete;
 
-    // The source keeps its length and stays a working vector: each element
-    // is moved into a new array. For numbers that leaves the source as it
-    // was, so even std::swap between vectors of two lengths, which the
-    // assignment refuses, loses nothing; taking the source's array would cost
-    // a new zeroed one for the source, as much as this, and lose the
-    // elements in that case.
-    // cppcheck-suppress noExplicitConstructor ; the move constructor
-    // NOLINTNEXTLINE(performance-noexcept-move-constructor,bugprone-exception-escape): allocates
-    SUVECTOR_CONSTEXPR suVector(MoveParameter<2> other)
-        : count(other.count),
-          elements(allocateCopy(std::make_move_iterator(other.elements), other.count)) {}
-    suVector(NoMoveParameter<3>) = delete;
+    // Takes the source's array in constant time, touching no element, for
+    // any element type. The source is left empty, as a default vector: it
+    // refuses every index and can be given a new value.
+    SUVECTOR_CONSTEXPR suVector(suVector&& other) noexcept
+        : count(std::exchange(other.count, 0)), elements(std::exchange(other.elements, nullptr)) {}
 
-    // Between equal lengths, each element is copied (basic guarantee: a copy
-    // that throws leaves the elements before it copied). A vector's length
-    // never changes, so other lengths throw the double 12.5 and neither
-    // vector changes. Assigning a vector to itself does nothing.
-    SUVECTOR_CONSTEXPR suVector& operator=(CopyParameter<4> other) {
-        copy_from(other);
+    // Makes this vector a copy of `other`, its length included, as
+    // std::vector's assignment does. Between equal lengths the elements are
+    // copied into the array this vector has (basic guarantee: a copy that
+    // throws leaves the elements before it copied). Between other lengths a
+    // new array is filled before the old one is released, so a copy that
+    // throws leaves this vector as it was. Assigning a vector to itself does
+    // nothing.
+    SUVECTOR_CONSTEXPR suVector& operator=(CopyParameter<2> other) {
+        if (other.count == count) {
+            if (&other != this) {
+                std::copy_n(other.elements, count, elements);
+            }
+        } else {
+            T* const array = allocateCopy(other.elements, other.count);
+            delete[] elements;
+            elements = array;
+            count = other.count;
+        }
         return *this;
     }
-    suVector& operator=(NoCopyParameter<5>) = delete;
+    suVector& operator=(NoCopyParameter<3>) = delete;
 
-    // Between equal lengths the arrays are exchanged, as swap does; other
-    // lengths throw the double 12.5 and neither vector changes.
-    // NOLINTBEGIN(*-noexcept-move-*,bugprone-exception-escape): refuses another length
-    // cppcheck-suppress operatorEqVarError ; the lengths are equal, or it refuses
-    SUVECTOR_CONSTEXPR suVector& operator=(suVector&& other) {
-        swap(other);
+    // Takes the source's array in constant time and releases the one this
+    // vector had; the source is left empty. A vector moved onto itself keeps
+    // its value, as std::shuffle and other algorithms need.
+    SUVECTOR_CONSTEXPR suVector& operator=(suVector&& other) noexcept {
+        suVector taken(std::move(other));
+        swap(taken);
         return *this;
     }
-    // NOLINTEND(*-noexcept-move-*,bugprone-exception-escape)
 
     SUVECTOR_CONSTEXPR ~suVector() { delete[] elements; }
 
-    // Exchanges the two arrays: constant time, nothing allocated, no element
-    // touched. Vectors of different lengths throw the double 12.5 and change
-    // nothing.
-    // NOLINTNEXTLINE(*-noexcept-swap,bugprone-exception-escape): refuses another length
-    SUVECTOR_CONSTEXPR void swap(suVector& other) {
-        if (other.count != count) {
-            suVectorDetail::refuse();
-        }
+    // Exchanges the arrays and the lengths, whatever they are: constant
+    // time, nothing allocated, no element touched.
+    SUVECTOR_CONSTEXPR void swap(suVector& other) noexcept {
+        std::swap(count, other.count);
         std::swap(elements, other.elements);
     }
+
+    // Found by argument-dependent lookup alone, so that `using std::swap;
+    // swap(a, b)` and std::ranges::swap exchange the arrays instead of
+    // making three moves.
+    friend SUVECTOR_CONSTEXPR void swap(suVector& a, suVector& b) noexcept { a.swap(b); }
 
     // The element at `index` when 0 <= index < count; otherwise throws the
     // double 12.5 and reads or writes nothing. An index of any integer type
@@ -587,8 +592,10 @@ public:
         }
         // A view as long as this vector is all of it or lies apart from it,
         // so there is no overlap to order the copy for; std::copy_n may not
-        // copy onto its own source.
-        if (source.data() != elements) {
+        // copy onto its own source. Empty, there is nothing to copy, and the
+        // two ends may not be compared while compiling: each may be the end
+        // of an array of none.
+        if (count != 0 && source.data() != elements) {
             std::copy_n(source.data(), count, elements);
         }
     }
@@ -698,23 +705,15 @@ private:
         }
         // In bounds: the check above accepted index, so it fits a ptrdiff_t.
         SUVECTOR_UNSAFE_BUFFER_BEGIN
-        // cppcheck-suppress nullPointerArithmetic ; a vector's array is never null
+        // cppcheck-suppress nullPointerArithmetic ; null only with no element, refused above
         return start + static_cast<std::ptrdiff_t>(index);
         SUVECTOR_UNSAFE_BUFFER_END
     }
 
-    int count;
-    T* elements;
+    // A default or moved-from vector has no array: 0 and null.
+    int count = 0;
+    T* elements = nullptr;
 };
-
-// Found by argument-dependent lookup, so `using std::swap; swap(a, b)` and
-// std::ranges::swap exchange the arrays instead of moving elements three
-// times.
-template <typename T>
-// NOLINTNEXTLINE(*-noexcept-swap,bugprone-exception-escape): refuses another length
-SUVECTOR_CONSTEXPR void swap(suVector<T>& a, suVector<T>& b) {
-    a.swap(b);
-}
 
 namespace suVectorDetail {
 template <typename X>

@@ -10,18 +10,14 @@ module;
 
 export module suVector;
 
-// One using-declaration per name the header offers to its users. Operators
-// that are hidden friends (the iterators') need none: argument-dependent
-// lookup finds them through their class.
+// One using-declaration per name the header offers to its users. Hidden
+// friends (the iterators' operators, the vector's swap) need none:
+// argument-dependent lookup finds them through their class.
 export {
     // The vector, its iterators and its views.
     using ::suVector;
     using ::suVectorIterator;
     using ::suSpan;
-
-    // Exchanging two vectors' arrays, for `swap(a, b)` as generic code calls
-    // it; std::ranges::swap finds it too.
-    using ::swap;
 
     // Comparisons by the elements, between any vectors and views; !=, <,
     // <=, > and >= are rewritten from these two under C++20.

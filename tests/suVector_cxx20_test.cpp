@@ -128,13 +128,39 @@ constexpr bool CopiesMovesAndSwapsWhileCompiling() {
     copied[0] = 7;
     suVector<int> assigned(3);
     assigned = copied;
-    suVector<int> other = {1, 1, 1};
+    suVector<int> other = {1, 1, 1, 1};
     std::ranges::swap(assigned, other);
     const suVector<int> moved(std::move(copied));
-    return primes == suVector<int>{2, 3, 5} && assigned == suVector<int>{1, 1, 1} &&
-           other == suVector<int>{7, 3, 5} && moved == other;
+    suVector<int> shorter(1);
+    shorter = moved;
+    suVector<int> taken;
+    taken = std::move(other);
+    // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move): each is left empty
+    return primes == suVector<int>{2, 3, 5} && assigned == suVector<int>{1, 1, 1, 1} &&
+           // cppcheck-suppress knownConditionTrueFalse ; what the copy assignment made is checked
+           taken == suVector<int>{7, 3, 5} && moved == taken && shorter == taken && other.empty() &&
+           copied.data() == nullptr;
+    // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
 }
 static_assert(CopiesMovesAndSwapsWhileCompiling());
+
+// Empty vectors, with and without an array of none: their ends can't be
+// compared while compiling, so nothing may compare them.
+constexpr bool EmptyVectorsCopyWhileCompiling() {
+    constexpr suVector<int> none;
+    static_assert(none.empty() && none.data() == nullptr);
+    const suVector<int> zero(0);
+    suVector<int> a(0);
+    a = zero;
+    a.copy_from(zero);
+    a.subspan(0).copy_from(zero);
+    suVector<int> b;
+    b = zero;
+    b = suVector<int>();
+    b.copy_from(none);
+    return a == zero && b == none && a == b && suVector<int>(none).empty();
+}
+static_assert(EmptyVectorsCopyWhileCompiling());
 
 // Unqualified, as generic code calls it: the vector's own swap, found by
 // argument-dependent lookup, through an import as well.

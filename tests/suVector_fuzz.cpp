@@ -8,7 +8,7 @@
 // short, the call is refused at its end, with the steps before kept. And
 // the members over whole vectors: comparisons, front and back, fill and
 // copy_from, and the vector as a value: copies, moves, assignment and swap,
-// none of which may ever change a length. Indices come at every integer
+// which change lengths as std::vector's do. Indices come at every integer
 // width too, and must be checked as they were passed. And views of a vector,
 // made and cut with arguments of any width, read, written, stepped through
 // and copied between, against std::span over a std::vector.
@@ -368,41 +368,41 @@ void exerciseAlgorithms(FuzzedDataProvider& input) {
                 modelTo = modelFrom;
             }
             break;
-        case 10:
+        case 10: {
+            // A copy of the whole value, its length included, as the model's.
             wasRefused = refused([&] { to = from; });
-            shouldBeRefused = fromCount != toCount;
-            if (!shouldBeRefused) {
-                modelTo = modelFrom;
-            }
+            shouldBeRefused = false;
+            modelTo = modelFrom;
+            require(to.data() != from.data(), "a copy has its own array");
             break;
+        }
         case 11: {
-            // A move between equal lengths exchanges the arrays; the source
-            // gets the target's old elements.
+            // A move takes the array, whatever the lengths, and leaves the
+            // source empty.
             const int* const fromArray = from.data();
             wasRefused = refused([&] { to = std::move(from); });
-            shouldBeRefused = fromCount != toCount;
-            if (!shouldBeRefused) {
-                std::swap(modelTo, modelFrom);
-                require(to.data() == fromArray, "a move assignment takes the array");
-            }
+            shouldBeRefused = false;
+            modelTo = std::move(modelFrom);
+            modelFrom.clear();
+            require(to.data() == fromArray, "a move assignment takes the array");
             break;
         }
         case 12: {
-            const int swapper = input.ConsumeIntegralInRange(0, 2);
+            const int swapper = input.ConsumeIntegralInRange(0, 3);
             wasRefused = refused([&] {
                 if (swapper == 0) {
                     to.swap(from);
                 } else if (swapper == 1) {
                     using std::swap;
                     swap(to, from);
-                } else {
+                } else if (swapper == 2) {
                     std::ranges::swap(to, from);
+                } else {
+                    std::swap(to, from);
                 }
             });
-            shouldBeRefused = fromCount != toCount;
-            if (!shouldBeRefused) {
-                std::swap(modelTo, modelFrom);
-            }
+            shouldBeRefused = false;
+            std::swap(modelTo, modelFrom);
             break;
         }
         case 13: {
@@ -416,23 +416,29 @@ void exerciseAlgorithms(FuzzedDataProvider& input) {
             break;
         }
         default: {
-            // The source keeps its length, and its numbers, and goes on working.
             const suVector<int> moved(std::move(from));
             requireSame(moved, modelFrom);
             require(moved.size() == fromCount, "a move keeps the length");
+            modelFrom.clear();
             shouldBeRefused = false;
             break;
         }
     }
-    // A vector moved from keeps its length and elements.
+    // Lengths change only as the model's do; a vector moved from is empty.
     // NOLINTBEGIN(bugprone-use-after-move)
     // cppcheck-suppress accessMoved
-    require(from.size() == fromCount && to.size() == toCount, "no length ever changes");
+    require(static_cast<std::size_t>(from.size()) == modelFrom.size() &&
+                static_cast<std::size_t>(to.size()) == modelTo.size(),
+            "lengths are the model's");
     require(wasRefused == shouldBeRefused, "refused exactly where the model says");
     // cppcheck-suppress accessMoved
     requireSame(from, modelFrom);
     // NOLINTEND(bugprone-use-after-move)
     requireSame(to, modelTo);
+    // Every vector still refuses past its end, the emptied ones included.
+    require(refused([&] { static_cast<void>(from[from.size()]); }) &&
+                refused([&] { static_cast<void>(to[to.size()]); }),
+            "the end is refused");
 }
 
 // A count or a position for a part of a view of `size`: mostly near its

@@ -67,17 +67,17 @@ TEST(SuVectorConstruction, StorageThatCantBeHadThrowsBadAlloc) {
     }
 }
 
-// A vector copies and moves where its elements do, so that the types around
-// it (std::vector's growth above all) choose what really compiles.
+// A vector copies where its elements do, so that the types around it
+// (std::vector's growth above all) choose what really compiles; it moves and
+// swaps whatever they are, without a throw, since that touches no element.
 static_assert(std::is_copy_constructible_v<suVector<float>>);
 static_assert(std::is_copy_assignable_v<suVector<float>>);
-static_assert(std::is_move_constructible_v<suVector<float>>);
 static_assert(!std::is_copy_constructible_v<suVector<std::unique_ptr<int>>>);
 static_assert(!std::is_copy_assignable_v<suVector<std::unique_ptr<int>>>);
-static_assert(std::is_move_constructible_v<suVector<std::unique_ptr<int>>>);
-static_assert(!std::is_move_constructible_v<suVector<std::atomic<int>>>);
-// Exchanging arrays asks nothing of the elements.
-static_assert(std::is_move_assignable_v<suVector<std::atomic<int>>>);
+static_assert(std::is_nothrow_move_constructible_v<suVector<std::atomic<int>>>);
+static_assert(std::is_nothrow_move_assignable_v<suVector<std::atomic<int>>>);
+static_assert(std::is_nothrow_swappable_v<suVector<std::atomic<int>>>);
+static_assert(std::is_nothrow_default_constructible_v<suVector<std::atomic<int>>>);
 
 // Element types unlike float: too large for the stack, over-aligned, owning,
 // move-only, neither copyable nor movable, and with a constructor of its own.
@@ -278,27 +278,31 @@ TYPED_TEST(SuVectorElements, FillSetsEveryElement) {
     }
 }
 
-TYPED_TEST(SuVectorElements, CopyAndMoveWhereTheElementsDoAndKeepEveryLength) {
+TYPED_TEST(SuVectorElements, MoveForAnyElementAndCopyWhereTheElementsDo) {
     using T = TypeParam;
     using E = Element<T>;
     static_assert(std::is_copy_constructible_v<suVector<T>> == std::is_copy_assignable_v<T>);
-    static_assert(std::is_move_constructible_v<suVector<T>> == std::is_move_assignable_v<T>);
-    if constexpr (std::is_move_constructible_v<suVector<T>>) {
-        suVector<T> source(3);
-        E::store(source[1]);
-        const suVector<T> moved(std::move(source));
-        EXPECT_EQ(3, moved.size());
-        EXPECT_TRUE(E::isStored(moved[1]));
-        // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move): it must still work
-        ASSERT_EQ(3, source.size());
-        E::store(source[2]);
-        EXPECT_TRUE(E::isStored(source[2]));
-        if constexpr (std::is_copy_constructible_v<suVector<T>>) {
-            suVector<T> copy(moved);
-            EXPECT_TRUE(E::isStored(copy[1]));
-            E::store(copy[0]);
-            EXPECT_TRUE(E::isZero(moved[0])) << "a copy has elements of its own";
-        }
+    static_assert(std::is_nothrow_move_constructible_v<suVector<T>>);
+    suVector<T> source(3);
+    E::store(source[1]);
+    const T* const array = source.data();
+    suVector<T> moved(std::move(source));
+    EXPECT_EQ(array, moved.data()) << "a move takes the array, touching no element";
+    EXPECT_TRUE(E::isStored(moved[1]));
+    // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move): it must still work
+    EXPECT_TRUE(source.empty());
+    source = suVector<T>(2);
+    E::store(source[1]);
+    EXPECT_TRUE(E::isStored(source[1]));
+    // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    if constexpr (std::is_copy_constructible_v<suVector<T>>) {
+        suVector<T> copy(moved);
+        EXPECT_TRUE(E::isStored(copy[1]));
+        E::store(copy[0]);
+        EXPECT_TRUE(E::isZero(moved[0])) << "a copy has elements of its own";
+        copy = source;
+        EXPECT_EQ(2, copy.size()) << "a copy assignment takes the length too";
+        EXPECT_TRUE(E::isStored(copy[1]));
     }
 }
 

@@ -1,20 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The checked-vector authors
 // SPDX-License-Identifier: BSL-1.0
 // The vector as a value in ordinary code: copied, moved, assigned, swapped,
-// made from values, kept in standard containers, and indexed with integers
-// of every width. A length never changes, whatever is done to a vector.
+// made from values, kept in standard containers and algorithms, and indexed
+// with integers of every width. Assignment replaces the whole value, as for
+// std::vector; nothing else changes a length.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <list>
+#include <map>
 #include <memory>
 #include <new>
 #include <numeric>
 #include <optional>
+#include <random>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -35,21 +39,20 @@ suVector<int> Counting(int length, int first) {
 
 std::vector<int> ElementsOf(const suVector<int>& v) { return {v.begin(), v.end()}; }
 
-// What an operation between two vectors did to them.
-enum class Outcome : std::uint8_t { copied, exchanged, refused };
+// What an operation between two vectors does to them, whatever their lengths.
+enum class Outcome : std::uint8_t { copied, taken, exchanged };
 
 struct TwoVectorOperation {
     const char* what = nullptr;
     void (*apply)(suVector<int>& a, suVector<int>& b) = nullptr;
-    Outcome betweenEqualLengths = Outcome::copied;
-    bool throughATemporary = false;
+    Outcome outcome = Outcome::copied;
 };
 
 // NOLINTBEGIN(bugprone-easily-swappable-parameters): each takes the two vectors
 constexpr TwoVectorOperation kOperations[] = {
     {"copy assignment", [](suVector<int>& a, suVector<int>& b) { a = b; }, Outcome::copied},
     {"move assignment", [](suVector<int>& a, suVector<int>& b) { a = std::move(b); },
-     Outcome::exchanged},
+     Outcome::taken},
     {"member swap", [](suVector<int>& a, suVector<int>& b) { a.swap(b); }, Outcome::exchanged},
     {"swap found by argument-dependent lookup",
      [](suVector<int>& a, suVector<int>& b) {
@@ -57,58 +60,63 @@ constexpr TwoVectorOperation kOperations[] = {
          swap(a, b);
      },
      Outcome::exchanged},
-    // Through a temporary and three moves: the length check must come before
-    // any element is lost.
-    {"std::swap", [](suVector<int>& a, suVector<int>& b) { std::swap(a, b); }, Outcome::exchanged,
-     true},
+    // Through a temporary and three moves, each taking an array.
+    {"std::swap", [](suVector<int>& a, suVector<int>& b) { std::swap(a, b); }, Outcome::exchanged},
 };
 // NOLINTEND(bugprone-easily-swappable-parameters)
 
-TEST(SuVectorAssignmentAndSwap, EqualLengthsTakeTheElementsOtherLengthsChangeNothing) {
+// A length, or kDefault for a vector made with no length, which has no array.
+constexpr int kDefault = -1;
+suVector<int> Made(int length, int first) {
+    return length == kDefault ? suVector<int>() : Counting(length, first);
+}
+
+TEST(SuVectorAssignmentAndSwap, ReplaceTheWholeValueWhateverTheLengths) {
     struct Lengths {
         int a;
         int b;
     };
-    constexpr Lengths lengths[] = {{3, 3}, {0, 0}, {3, 4}, {4, 3}, {0, 1}, {1, 0}};
+    constexpr Lengths lengths[] = {
+        {3, 3}, {0, 0},        {3, 4},        {4, 3},        {0, 1},
+        {1, 0}, {kDefault, 3}, {3, kDefault}, {0, kDefault}, {kDefault, kDefault}};
     for (const TwoVectorOperation& operation : kOperations) {
         for (const Lengths& length : lengths) {
             SCOPED_TRACE(testing::Message() << operation.what << ", " << length.a << " and "
                                             << length.b << " elements");
-            suVector<int> a = Counting(length.a, 1);
-            suVector<int> b = Counting(length.b, 100);
+            suVector<int> a = Made(length.a, 1);
+            suVector<int> b = Made(length.b, 100);
             const std::vector<int> aBefore = ElementsOf(a);
             const std::vector<int> bBefore = ElementsOf(b);
             const int* const aArray = a.data();
             const int* const bArray = b.data();
 
-            const Outcome expected =
-                length.a == length.b ? operation.betweenEqualLengths : Outcome::refused;
-            if (expected == Outcome::refused) {
-                EXPECT_TRUE(RejectsWith12_5([&] { operation.apply(a, b); }));
-            } else {
-                operation.apply(a, b);
-            }
-            EXPECT_EQ(length.a, a.size());
-            EXPECT_EQ(length.b, b.size());
-            switch (expected) {
+            operation.apply(a, b);
+            switch (operation.outcome) {
                 case Outcome::copied:
                     EXPECT_EQ(bBefore, ElementsOf(a));
                     EXPECT_EQ(bBefore, ElementsOf(b));
-                    EXPECT_EQ(aArray, a.data()) << "a copy writes into the array it has";
+                    if (!a.empty()) {
+                        EXPECT_NE(b.data(), a.data()) << "a copy has an array of its own";
+                    }
+                    if (aBefore.size() == bBefore.size()) {
+                        EXPECT_EQ(aArray, a.data()) << "equal lengths reuse the array";
+                    }
+                    break;
+                case Outcome::taken:
+                    EXPECT_EQ(bBefore, ElementsOf(a));
+                    EXPECT_EQ(bArray, a.data()) << "the array itself is handed over";
+                    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+                    EXPECT_EQ(nullptr, b.data()) << "the source is left empty";
                     break;
                 case Outcome::exchanged:
                     EXPECT_EQ(bBefore, ElementsOf(a));
                     EXPECT_EQ(aBefore, ElementsOf(b));
                     EXPECT_EQ(bArray, a.data()) << "the arrays themselves are exchanged";
-                    if (!operation.throughATemporary) {
-                        EXPECT_EQ(aArray, b.data());
-                    }
-                    break;
-                case Outcome::refused:
-                    EXPECT_EQ(aBefore, ElementsOf(a));
-                    EXPECT_EQ(bBefore, ElementsOf(b));
+                    EXPECT_EQ(aArray, b.data());
                     break;
             }
+            EXPECT_EQ(static_cast<int>(ElementsOf(a).size()), a.size());
+            EXPECT_EQ(static_cast<int>(ElementsOf(b).size()), b.size());
         }
     }
 }
@@ -117,8 +125,10 @@ TEST(SuVectorAssignmentAndSwap, WithItselfChangeNothing) {
     for (const TwoVectorOperation& operation : kOperations) {
         SCOPED_TRACE(operation.what);
         suVector<int> v = Counting(5, 1);
+        const int* const array = v.data();
         operation.apply(v, v);
         EXPECT_EQ(std::vector<int>({1, 2, 3, 4, 5}), ElementsOf(v));
+        EXPECT_EQ(array, v.data());
     }
 }
 
@@ -204,48 +214,79 @@ TEST_F(SuVectorCopies, ConstructionFreesEveryElementMadeWhenACopyThrows) {
     }
 }
 
-TEST_F(SuVectorCopies, AssignmentThatThrowsKeepsTheCopiesBeforeItAndEveryElementAlive) {
-    for (const int k : kThrowingCopies) {
-        SCOPED_TRACE(testing::Message() << "copy " << k << " throws");
-        suVector<Copied> target(kCopied);
-        throwOnCopy(k);
-        try {
-            target = Source();
-            EXPECT_EQ(0, k) << "finished although a copy threw";
-        } catch (const CopyRefused& refusal) {
-            EXPECT_EQ(k, refusal.copy);
+// Between equal lengths a copy lands in the array the target has, and one
+// that throws keeps the copies before it; between other lengths the new
+// array is filled first, so one that throws leaves the target as it was.
+TEST_F(SuVectorCopies, AssignmentThatThrowsLeavesEveryElementAliveOnce) {
+    for (const int targetLength : {kCopied, 2}) {
+        for (const int k : kThrowingCopies) {
+            SCOPED_TRACE(testing::Message()
+                         << "a target of " << targetLength << ", copy " << k << " throws");
+            suVector<Copied> target(targetLength);
+            target[1].value = -1;
+            throwOnCopy(k);
+            bool threw = false;
+            try {
+                target = Source();
+            } catch (const CopyRefused& refusal) {
+                EXPECT_EQ(k, refusal.copy);
+                threw = true;
+            }
+            EXPECT_EQ(k != 0, threw);
+            if (!threw) {
+                ASSERT_EQ(kCopied, target.size());
+                for (int i = 0; i < kCopied; ++i) {
+                    EXPECT_EQ(i + 1, target[i].value) << "index " << i;
+                }
+            } else if (targetLength == kCopied) {
+                for (int i = 0; i < kCopied; ++i) {
+                    const int before = i == 1 ? -1 : 0;
+                    EXPECT_EQ(i < k - 1 ? i + 1 : before, target[i].value) << "index " << i;
+                }
+            } else {
+                ASSERT_EQ(targetLength, target.size()) << "the target is as it was";
+                EXPECT_EQ(0, target[0].value);
+                EXPECT_EQ(-1, target[1].value);
+            }
+            EXPECT_EQ(kCopied + target.size(), Copied::alive) << "nothing leaked";
+            expectSourceUnchanged();
         }
-        EXPECT_EQ(2 * kCopied, Copied::alive);
-        const int copied = k == 0 ? kCopied : k - 1;
-        for (int i = 0; i < kCopied; ++i) {
-            EXPECT_EQ(i < copied ? i + 1 : 0, target[i].value) << "index " << i;
-        }
-        expectSourceUnchanged();
     }
 }
 
-TEST(SuVectorMoves, TheSourceKeepsItsLengthAndGoesOnWorking) {
+TEST(SuVectorMoves, TheArrayIsHandedOverAndTheSourceLeftEmptyAndWorking) {
     suVector<std::string> words{"left", std::string(100, 'x')};
     const std::string* const before = words.data();
     suVector<std::string> taken(std::move(words));
     EXPECT_EQ(2, taken.size());
-    EXPECT_EQ("left", taken[0]);
+    EXPECT_EQ(before, taken.data()) << "the array itself, no element moved";
     EXPECT_EQ(std::string(100, 'x'), taken[1]);
-    EXPECT_NE(before, taken.data()) << "each vector keeps an array of its own";
     // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move): the point of the test
     // cppcheck-suppress accessMoved
-    ASSERT_EQ(2, words.size());
-    words[1] = "again";  // cppcheck-suppress accessMoved
-    EXPECT_EQ("again", words[1]);
-    EXPECT_TRUE(RejectsWith12_5([&] { words[2] = "past"; }));
-
-    // Numbers are copied by a move, so the source is as it was.
-    suVector<float> numbers{1.5F, 2.5F};
-    const suVector<float> moved(std::move(numbers));
-    EXPECT_EQ((suVector<float>{1.5F, 2.5F}), moved);
-    EXPECT_EQ(1.5F, numbers[0]);  // cppcheck-suppress accessMoved
-    EXPECT_EQ(2.5F, numbers[1]);  // cppcheck-suppress accessMoved
+    EXPECT_EQ(0, words.size());
+    EXPECT_EQ(nullptr, words.data());  // cppcheck-suppress accessMoved
+    EXPECT_TRUE(RejectsWith12_5([&] { words[0] = "past"; }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(words.front()); }));
+    EXPECT_EQ(words.begin(), words.end());
+    words = suVector<std::string>{"again"};
+    EXPECT_EQ("again", words[0]);
     // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+
+    suVector<float> numbers{1.5F, 2.5F};
+    suVector<float> other(7);
+    other = std::move(numbers);
+    EXPECT_EQ((suVector<float>{1.5F, 2.5F}), other);
+}
+
+TEST(SuVectorDefault, IsEmptyWithNoArrayAndRefusesEveryIndex) {
+    suVector<float> v;
+    for (const int index : {0, 1, -1}) {
+        EXPECT_TRUE(RejectsWith12_5([&] { v[index] = 1.0F; })) << "index " << index;
+    }
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(v.back()); }));
+    EXPECT_EQ(v.begin(), v.end());
+    EXPECT_EQ(suVector<float>(0), v) << "equal to a vector of none";
+    EXPECT_NE(nullptr, suVector<float>(0).data()) << "a length of 0 still makes an array";
 }
 
 TEST(SuVectorFromValues, BracesHoldElementsAndParenthesesALength) {
@@ -374,7 +415,6 @@ suVector<double> Ramp(int length, bool descending) {
     return down;
 }
 
-// NOLINTNEXTLINE(bugprone-exception-escape): its move copies the samples, and may throw
 struct Channel {
     Channel(std::string label, int length) : name(std::move(label)), samples(length) {}
     std::string name;
@@ -399,25 +439,18 @@ TEST(SuVectorInOrdinaryCode, AClassHoldingOneIsCopyableAndMovableWithNoCodeOfIts
     EXPECT_EQ(4, moved.samples.size());
 }
 
-TEST(SuVectorInOrdinaryCode, StandardContainersHoldThemAndGrow) {
+TEST(SuVectorInOrdinaryCode, StandardContainersHoldThemAndGrowByMoving) {
     std::vector<user::Channel> channels;
+    std::vector<const float*> arrays;
     for (int i = 0; i < 20; ++i) {  // several reallocations
-        channels.emplace_back("channel " + std::to_string(i), 8);
-        channels.back().samples[7] = static_cast<float>(i);
+        channels.emplace_back("channel " + std::to_string(i), i % 3 == 0 ? 0 : 8);
+        arrays.push_back(channels.back().samples.data());
     }
-    for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(static_cast<float>(i), channels[static_cast<std::size_t>(i)].samples[7]);
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        EXPECT_EQ(arrays[i], channels[i].samples.data()) << "moved, not copied: channel " << i;
     }
 
-    std::vector<suVector<float>> rows;
-    const suVector<float> row{1.0F, 2.0F};
-    for (int i = 0; i < 10; ++i) {
-        rows.push_back(row);  // NOLINT(performance-inefficient-vector-operation): it must grow
-    }
-    EXPECT_EQ(10U, rows.size());
-    EXPECT_EQ(row, rows[9]);
-
-    // Move-only elements: the vectors can't be copied, so growth moves them.
+    // Move-only elements: the vectors can't be copied, and need not be.
     std::vector<suVector<std::unique_ptr<int>>> owners;
     for (int i = 0; i < 10; ++i) {
         owners.emplace_back(2);
@@ -427,20 +460,146 @@ TEST(SuVectorInOrdinaryCode, StandardContainersHoldThemAndGrow) {
         EXPECT_EQ(i, *owners[static_cast<std::size_t>(i)][1]);
     }
 
-    std::optional<suVector<int>> maybe;
-    maybe.emplace(3);
-    maybe = suVector<int>{4, 5, 6};  // equal lengths: assigned
-    EXPECT_EQ(suVector<int>({4, 5, 6}), *maybe);
-
     std::list<suVector<int>> list{{1, 2}, {3, 4}};
-    list.push_front(suVector<int>{0, 0});
+    list.push_front(suVector<int>{0});
     EXPECT_EQ(suVector<int>({3, 4}), list.back());
 }
 
-TEST(SuVectorInOrdinaryCode, StdSortOrdersVectorsOfOneLength) {
-    std::vector<suVector<int>> rows{{3, 1}, {1, 2}, {2, 0}, {1, 1}};
+// Code written as for std::vector, where every assignment may change a length.
+TEST(SuVectorInOrdinaryCode, AssignmentsOfAnyLengthInContainersAndLoops) {
+    std::map<std::string, suVector<double>> byName;
+    byName["a"] = suVector<double>{1.0, 2.0};
+    byName["a"] = suVector<double>{3.0, 4.0, 5.0};
+    const suVector<double> longer(40);
+    byName["b"] = longer;
+    EXPECT_EQ(suVector<double>({3.0, 4.0, 5.0}), byName["a"]);
+    EXPECT_EQ(40, byName["b"].size());
+    EXPECT_TRUE(byName["c"].empty()) << "a new key holds an empty vector";
+
+    std::optional<suVector<int>> maybe(suVector<int>{1});
+    maybe = suVector<int>{4, 5, 6};
+    EXPECT_EQ(suVector<int>({4, 5, 6}), *maybe);
+    const std::optional<suVector<int>> other(suVector<int>(9));
+    maybe = other;
+    EXPECT_EQ(9, maybe->size());
+
+    std::vector<suVector<float>> rows(2, suVector<float>(3));
+    rows.resize(5);
+    EXPECT_EQ(3, rows[1].size());
+    EXPECT_TRUE(rows[4].empty());
+    std::array<suVector<float>, 3> three{};
+    three[2] = suVector<float>{1.5F};
+    EXPECT_EQ(1.5F, three[2][0]);
+
+    // Keep the best so far: candidates of every length.
+    suVector<int> best;
+    int bestSum = -1;
+    for (int length : {3, 0, 7, 2, 5}) {
+        const suVector<int> candidate = Counting(length, 1);
+        const int sum = std::accumulate(candidate.begin(), candidate.end(), 0);
+        if (sum > bestSum) {
+            best = candidate;
+            bestSum = sum;
+        }
+    }
+    EXPECT_EQ(Counting(7, 1), best);
+}
+
+// A record holding a vector, as users write one, and the same record over
+// std::vector: every algorithm below does the same to both, so nothing may
+// be lost, doubled or mixed up between names and samples.
+template <typename Samples>
+struct Signal {
+    std::string name;
+    Samples samples;
+};
+using Records = std::vector<Signal<suVector<float>>>;
+using Model = std::vector<Signal<std::vector<float>>>;
+
+template <typename Container>
+Container MakeSignals() {
+    struct Made {
+        const char* name;
+        std::size_t length;
+    };
+    constexpr Made made[] = {{"mid", 16},  {"none", 0},   {"short", 4}, {"one", 1},
+                             {"eight", 8}, {"long", 300}, {"zero", 0},  {"two", 2}};
+    Container records;
+    float first = 0.0F;  // every sample told apart
+    for (const Made& m : made) {
+        std::vector<float> samples(m.length);
+        std::iota(samples.begin(), samples.end(), first);
+        first += 1000.0F;
+        records.push_back({m.name, {samples.begin(), samples.end()}});
+    }
+    return records;
+}
+
+template <typename Container>
+std::vector<std::pair<std::string, std::vector<float>>> Contents(const Container& records) {
+    std::vector<std::pair<std::string, std::vector<float>>> contents(records.size());
+    std::transform(records.begin(), records.end(), contents.begin(), [](const auto& record) {
+        return std::pair(record.name,
+                         std::vector<float>(record.samples.begin(), record.samples.end()));
+    });
+    return contents;
+}
+
+TEST(SuVectorInOrdinaryCode, AlgorithmsOverRecordsLoseNothing) {
+    const auto byName = [](const auto& a, const auto& b) { return a.name < b.name; };
+    const auto bySize = [](const auto& a, const auto& b) {
+        return a.samples.size() < b.samples.size();
+    };
+    const auto check = [](const char* what, auto operation) {
+        SCOPED_TRACE(what);
+        auto records = MakeSignals<Records>();
+        auto model = MakeSignals<Model>();
+        EXPECT_NO_THROW(operation(records));
+        operation(model);
+        EXPECT_EQ(Contents(model), Contents(records));
+    };
+    check("sort", [&](auto& r) { std::sort(r.begin(), r.end(), byName); });
+    check("stable_sort", [&](auto& r) { std::stable_sort(r.begin(), r.end(), bySize); });
+    check("erase", [](auto& r) { r.erase(r.begin(), r.begin() + 2); });
+    check("insert", [](auto& r) {
+        auto copy = r[5];
+        r.insert(r.begin() + 1, copy);
+        r.insert(r.begin(), std::move(copy));
+    });
+    check("rotate", [](auto& r) { std::rotate(r.begin(), r.begin() + 3, r.end()); });
+    check("remove_if", [](auto& r) {
+        const auto shorter = [](const auto& record) { return record.samples.size() < 5; };
+        r.erase(std::remove_if(r.begin(), r.end(), shorter), r.end());
+    });
+    // Moves elements onto themselves, in libstdc++; seeded alike, both
+    // containers are shuffled alike.
+    check("shuffle", [](auto& r) {
+        std::shuffle(
+            r.begin(), r.end(),
+            std::minstd_rand(7));  // NOLINT(*-random-generator-seed,cert-msc32-c,cert-msc51-cpp)
+    });
+    check("reverse", [](auto& r) { std::reverse(r.begin(), r.end()); });
+}
+
+// After a swap or a move an iterator goes on showing the array it showed, as
+// for std::vector, now another vector's, and keeps its bounds.
+TEST(SuVectorInOrdinaryCode, AnIteratorFollowsItsArrayAndStillRefusesOutsideIt) {
+    suVector<int> a = Counting(3, 1);
+    suVector<int> b = Counting(5, 100);
+    const auto it = a.begin();
+    const suSpan<int> view = a;
+    swap(a, b);
+    EXPECT_EQ(b.data(), &*it);
+    EXPECT_EQ(2, it[1]);
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(it[3]); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(view[3]); }));
+    EXPECT_EQ(view.data(), b.data());
+}
+
+TEST(SuVectorInOrdinaryCode, StdSortOrdersVectorsOfAnyLength) {
+    std::vector<suVector<int>> rows{{3, 1}, {1, 2, 9}, {}, {2}, {1, 1}};
     std::sort(rows.begin(), rows.end());
-    const std::vector<suVector<int>> sorted{{1, 1}, {1, 2}, {2, 0}, {3, 1}};
+    const std::vector<suVector<int>> sorted{{}, {1, 1}, {1, 2, 9}, {2}, {3, 1}};
     EXPECT_EQ(sorted, rows);
 }
 
