@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: BSL-1.0
 """Times what including the vector costs a build: a file that includes the
 header and uses every member (include_cost/uses_every_member.cpp), against
-files that include only the standard headers the header itself includes,
-only <vector>, only <array> and only <span>, each compiled at -O2 to an
-object. For each compiler and standard it prints the median of many
+the same work done with std::vector (include_cost/uses_std_vector.cpp), and
+against files that include only the standard headers the header itself
+includes, only <vector>, only <array> and only <span>, each compiled at -O2
+(or -O0) to an object. For each compiler and standard it prints the median of many
 compiles, taken in turns so that a change in the machine's load falls on
 all alike, and the ratios from that one run.
 
@@ -13,12 +14,13 @@ Where the compiler builds the module (Clang 16 on, C++20 on), the same file
 is also compiled importing it (`import suVector;`), and the module's own
 build, which a project pays once, is timed beside it.
 
-    include_cost.py [--runs N] [--markdown] [--syntax-only] [--module-only] [--out CSV]
+    include_cost.py [--runs N] [--markdown] [--syntax-only | -O0] [--module-only] [--out CSV]
     include_cost.py --from CSV [--markdown]
 
 --syntax-only parses and instantiates without making code, to tell the
 cost of the headers and templates from the cost of compiling what the file
-uses. --module-only times only the compilers that build the module. --out
+uses; -O0 compiles without optimising, as a debug build does. The goal, at
+most 1.10, is against the same work with std::vector; a * marks a miss. --module-only times only the compilers that build the module. --out
 keeps the medians as CSV, a line per compiler, standard and file; --from
 prints the table from such a file without compiling:
 
@@ -41,7 +43,10 @@ HERE = pathlib.Path(__file__).resolve().parent
 HEADER = HERE.parent / "include" / "suVector.h"
 MODULE = HERE.parent / "module" / "suVector.cppm"
 USES_EVERY_MEMBER = HERE / "include_cost" / "uses_every_member.cpp"
+USES_STD_VECTOR = HERE / "include_cost" / "uses_std_vector.cpp"
 INCLUDED = "suVector.h, every member used"
+SAME_WORK = "the same with std::vector"
+GOAL = 1.10
 IMPORTED = "imported, every member used"
 MODULE_BUILT = "the module, built once"
 # (name, compiler, extra flags)
@@ -55,7 +60,7 @@ COMPILERS = [
 STANDARDS = ["17", "20", "23"]
 # The files the table compares the vector's against, in its order; the
 # module's two columns follow them.
-LABELS = [INCLUDED, "the headers it needs", "<vector>", "<array>", "<span>"]
+LABELS = [INCLUDED, SAME_WORK, "the headers it needs", "<vector>", "<array>", "<span>"]
 
 
 def standard_flag(compiler, standard):
@@ -91,7 +96,7 @@ def needed_headers(command):
     return "".join(f"#include <{name}>\n" for name in dict.fromkeys(names))
 
 
-def module_commands(folder, standard, command, output):
+def module_commands(folder, standard, command, output, level):
     """The commands that build the module and compile the same file through
     `import suVector;`, or None where this compiler and standard can't:
     Clang 16 or later (the oldest that CMake builds modules with), C++20 on.
@@ -105,7 +110,7 @@ def module_commands(folder, standard, command, output):
         build = [*command, "-I", str(HEADER.parent), "--precompile", "-x", "c++-module",
                  str(MODULE), "-o", str(interface)]
     else:
-        build = [*command, "-I", str(HEADER.parent), "-O2", "-x", "c++-module",
+        build = [*command, "-I", str(HEADER.parent), level, "-x", "c++-module",
                  f"-fmodule-output={interface}", "-c", str(MODULE), "-o", str(folder / "module.o")]
     if subprocess.run(build, capture_output=True).returncode != 0:
         return None
@@ -117,6 +122,7 @@ def module_commands(folder, standard, command, output):
 def sources(folder, standard, command):
     files = {
         INCLUDED: USES_EVERY_MEMBER,
+        SAME_WORK: USES_STD_VECTOR,
         "the headers it needs": folder / "needs.cpp",
         "<vector>": folder / "vector.cpp",
         "<array>": folder / "array.cpp",
@@ -177,22 +183,30 @@ def print_table(rows, runs, how, markdown):
     for name, standard, medians in rows:
         cells = [name, standard, f"{medians[ours] * 1000:.0f}"]
         for label in LABELS[1:]:
-            cells.append(f"{medians[ours] / medians[label]:.2f}" if label in medians else "")
+            if label not in medians:
+                cells.append("")
+                continue
+            ratio = medians[ours] / medians[label]
+            missed = label == SAME_WORK and float(f"{ratio:.2f}") > GOAL
+            cells.append(f"{ratio:.2f}{'*' if missed else ''}")
         if IMPORTED in medians:
             cells += [f"{medians[IMPORTED] * 1000:.0f}", f"{medians[IMPORTED] / medians[ours]:.2f}",
                       f"{medians[MODULE_BUILT] * 1000:.0f}", files_to_pay(medians)]
         else:
             cells += ["", "", "", ""]
         print(("| " + " | ".join(cells) + " |") if markdown else "  ".join(cells))
-    print(f"median of {runs} compiles each, {how}; goal: at most 1.10 against the "
-          "headers it needs")
+    print(f"median of {runs} compiles each, {how}; goal: at most {GOAL:.2f} against the same "
+          "work with std::vector, * a miss")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=int, default=21)
     parser.add_argument("--markdown", action="store_true")
-    parser.add_argument("--syntax-only", action="store_true")
+    level = parser.add_mutually_exclusive_group()
+    level.add_argument("--syntax-only", action="store_true")
+    level.add_argument("-O0", dest="unoptimised", action="store_true",
+                       help="compile at -O0 instead of -O2")
     parser.add_argument("--module-only", action="store_true")
     parser.add_argument("--out", help="keep the medians in this CSV")
     parser.add_argument("--from", dest="source", metavar="CSV",
@@ -201,7 +215,8 @@ def main():
     if args.source:
         print_table(*read_results(args.source), args.markdown)
         return
-    how = "parsed only (-fsyntax-only)" if args.syntax_only else "at -O2 to an object"
+    optimise = "-O0" if args.unoptimised else "-O2"
+    how = "parsed only (-fsyntax-only)" if args.syntax_only else f"at {optimise} to an object"
 
     rows = []
     with tempfile.TemporaryDirectory() as temporary:
@@ -215,8 +230,9 @@ def main():
                 if flag is None:
                     continue
                 output = (["-fsyntax-only"] if args.syntax_only
-                          else ["-O2", "-c", "-o", str(folder / "out.o")])
-                module = module_commands(folder, standard, [compiler, flag, *extra], output)
+                          else [optimise, "-c", "-o", str(folder / "out.o")])
+                module = module_commands(folder, standard, [compiler, flag, *extra], output,
+                                         optimise)
                 if args.module_only and module is None:
                     continue
                 files = sources(folder, standard, [compiler, flag, *extra])

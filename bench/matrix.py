@@ -25,7 +25,8 @@ a whole. --filter: only the benchmarks whose names match (Google
 Benchmark's --benchmark_filter), to measure single cells again. With
 --check, --rows or --filter the cells measured replace theirs in the CSV and
 the rest stay; the machine record notes the run. --placements N: N of the
-mode's placements, spread evenly. --smoke: two placements and brief runs,
+mode's placements, the first and the last among them and the rest spread
+evenly between. --smoke: two placements and brief runs,
 into the build folder, to show that everything builds and runs; its figures
 mean nothing. --program: one benchmark already built, run once at the
 tables' sizes, into the build folder unless --out says otherwise.
@@ -64,6 +65,18 @@ SOURCE = pathlib.Path(__file__).resolve().parent.parent
 SWEEP_SHIFTS = list(range(0, 64, 8))
 # The check adds the places between, for the cells the sweep left open.
 CHECK_SHIFTS = list(range(0, 64, 4))
+
+
+def spread(shifts, n):
+    """n of the shifts, both ends among them and the rest evenly between, so
+    that fewer placements still cover the whole cycle of code alignment."""
+    if n >= len(shifts):
+        return list(shifts)
+    if n == 1:
+        return list(shifts[:1])
+    return [shifts[round(i * (len(shifts) - 1) / (n - 1))] for i in range(n)]
+
+
 CONFIGURATIONS = [
     # (name, compiler, optimisation, toolchain file)
     ("GCC -O2", "g++", "-O2", None),
@@ -73,6 +86,10 @@ CONFIGURATIONS = [
     ("Clang 22 -O2", "clang++-22", "-O2", None),
     ("Clang 22 -O3", "clang++-22", "-O3", None),
     ("GCC -O2 i386", "g++", "-O2", "cmake/toolchains/linux-i686.cmake"),
+    # Built without exceptions, the vector traps where it would throw, as the
+    # hardened [] does: what the checks cost then.
+    ("GCC -O2 no exceptions", "g++", "-O2 -fno-exceptions", None),
+    ("Clang 22 -O2 no exceptions", "clang++-22", "-O2 -fno-exceptions", None),
 ]
 # (minimum seconds, repetitions) of each benchmark in each mode.
 TIMES = {"sweep": (0.02, 3), "check": (0.02, 9), "program": (0.05, 15), "smoke": (0.002, 2)}
@@ -298,7 +315,7 @@ def main():
             # to measure again; the check's are the sweep's, built already.
             shifts = SWEEP_SHIFTS[::4]
         elif args.placements:
-            shifts = shifts[::max(1, len(shifts) // args.placements)][:args.placements]
+            shifts = spread(shifts, args.placements)
         if args.check:
             filters = undecided_filters(out, [c[0] for c in configurations],
                                         args.filter, args.rows)

@@ -3,12 +3,15 @@
 # SPDX-License-Identifier: BSL-1.0
 """Draws the sweep's results as SVG plots, with Debian's python3-matplotlib:
 the checked vector's ratio to its peers over the number of elements, one
-panel per configuration, with the goal and the caches marked; and the
-nanoseconds per element of the vector, raw indexing and the memory's own
-limit.
+panel per configuration, with the goal, the spread over the builds as a
+band, the missed and undecided cells marked, and where each row's data fill
+each cache; and the nanoseconds per element of the vector, raw indexing and
+the memory's own limit.
 
-    plots.py SWEEP_CSV [--out-dir DIR]
+    plots.py SWEEP_CSV [--out-dir DIR] [--png]
     plots.py --describe
+
+--png draws each plot as PNG too, beside the SVG, to look at.
 
 The ratio plots draw the rows of ratios.py's ROWS, each in the plot its
 `plot` field names. The machine record beside the CSV (the same name, .json)
@@ -16,13 +19,15 @@ gives the caches.
 """
 import argparse
 import json
+import math
 import pathlib
 
-from ratios import BOUNDS, PEER_NAMES, read, rows
+from ratios import BOUNDS, PEER_NAMES, read, reported, rows, verdict
 
 # matplotlib, loaded by main() when there is something to draw, so that
 # --describe needs none.
 plt = None
+PNG = False
 
 # (file, the plot field of ROWS it draws, title).
 RATIO_PLOTS = [
@@ -35,7 +40,12 @@ RATIO_PLOTS = [
     ("ratio-values-views.svg", "values-views",
      "The vector as a value, and views: the vector's time over std::vector's, std::span's "
      "and at's"),
+    ("ratio-swap.svg", "swap", "swap: the vector's time over std::vector's"),
 ]
+# The ratios the y axis may name, the first first: each where it falls
+# inside a panel and far enough from those named before it to be read, so
+# that 1.05 is named in a narrow panel and left to its red line in a wide one.
+RATIO_TICKS = [1.0, 0.5, 2, 0.25, 4, 8, 16, 32, 0.125, 1.05, 1.25, 0.8, 0.35]
 
 
 def plain(text):
@@ -43,8 +53,8 @@ def plain(text):
 
 
 def ratio_lines(plot_name):
-    """(row, peer, label, goal) for every row of ROWS in this plot: each peer
-    with a goal, and for a row with none, its first peer."""
+    """(row, peer, label, goal, vectors) for every row of ROWS in this plot:
+    each peer with a goal, and for a row with none, its first peer."""
     lines = []
     for row in rows():
         if row.plot != plot_name:
@@ -56,7 +66,8 @@ def ratio_lines(plot_name):
             note = f" ({BOUNDS.get(row.bound, 'bound')}, no goal)" if row.bound else " (no goal)"
         for peer, goal in peers:
             against = "" if peer == "Raw" else f", against {plain(PEER_NAMES.get(peer, peer))}"
-            lines.append((row.name, peer, f"{plain(row.label)}{against}{note}", goal))
+            lines.append((row.name, peer, f"{plain(row.label)}{against}{note}", goal,
+                          row.vectors))
     return lines
 
 
@@ -65,8 +76,8 @@ def describe():
     out = []
     for name, plot_name, _ in RATIO_PLOTS:
         lines = ratio_lines(plot_name)
-        goals = sorted({goal for *_, goal in lines if goal is not None})
-        drawn = "; ".join(label for _, _, label, _ in lines)
+        goals = sorted({line[3] for line in lines if line[3] is not None})
+        drawn = "; ".join(line[2] for line in lines)
         goal_text = (", and a red line at each goal (" + ", ".join(f"{g:.2f}" for g in goals) +
                      ")") if goals else ", and no goal"
         out.append(f"- `{name}`: {drawn}{goal_text}.")
@@ -80,15 +91,24 @@ TIME_LINES = [("WriteInOrder", "Checked", "vector, v[i] = x"),
               ("MemoryWrite", "MemoryWrite", "memset (the limit)")]
 
 
-def mark_caches(axes, caches, element_bytes=4):
-    """A dotted line where each data cache fills up, in floats."""
-    for cache in caches:
-        if cache["type"] == "Instruction":
-            continue
-        elements = cache["bytes"] / element_bytes
-        axes.axvline(elements, color="grey", linestyle=":", linewidth=0.8)
-        axes.text(elements, 1.0, f" L{cache['level']}", transform=axes.get_xaxis_transform(),
-                  va="top", fontsize=7, color="grey")
+def cache_fills(caches, vectors, element_bytes=4):
+    """(level, elements) where each data cache fills with `vectors` arrays
+    of that many elements."""
+    return [(cache["level"], cache["bytes"] / (element_bytes * vectors)) for cache in caches
+            if cache["type"] != "Instruction"]
+
+
+def mark_caches(axes, caches, vectors=1, color="grey"):
+    """A dotted line where each data cache fills up, for rows of one
+    array; for rows of more, a tick of the row's colour at the top."""
+    for level, elements in cache_fills(caches, vectors):
+        if vectors == 1:
+            axes.axvline(elements, color=color, linestyle=":", linewidth=0.8)
+            axes.text(elements, 1.0, f" L{level}", transform=axes.get_xaxis_transform(),
+                      va="top", fontsize=7, color=color)
+        else:
+            axes.plot([elements], [1.0], marker="v", markersize=5, color=color,
+                      transform=axes.get_xaxis_transform(), clip_on=False)
 
 
 def panels(configurations):
@@ -102,59 +122,114 @@ def panels(configurations):
 
 
 def series(results, configuration, row, peer, measure):
-    points = sorted((size, value[0]) for (c, r, p, size, m), value in results.items()
-                    if (c, r, p, m) == (configuration, row, peer, measure) and size > 0)
-    return [p[0] for p in points], [p[1] for p in points]
+    """(size, median, lowest, highest) of one row and peer, by size."""
+    return sorted((size, *value[:3]) for (c, r, p, size, m), value in results.items()
+                  if (c, r, p, m) == (configuration, row, peer, measure) and size > 0)
 
 
 def plot(results, configurations, caches, path, title, measure, lines, finish):
     """One panel per configuration with a line for each (row, peer, label,
-    ...) of `measure` over size; `finish` adds what the measure needs to
-    each panel."""
+    goal, vectors) of `measure` over size, the band of its builds' spread
+    around it; `finish` adds what the measure needs to each panel."""
     figure, axes_list = panels(configurations)
     for configuration, axes in zip(configurations, axes_list):
-        for row, peer, label, *_ in lines:
-            sizes, values = series(results, configuration, row, peer, measure)
-            if sizes:
-                axes.plot(sizes, values, marker=".", linewidth=1, label=label)
+        marked = set()
+        medians = []
+        for row, peer, label, *rest in lines:
+            goal, vectors = (rest + [None, 1])[:2]
+            points = series(results, configuration, row, peer, measure)
+            if not points:
+                continue
+            sizes, middle, low, high = (list(column) for column in zip(*points))
+            medians += middle
+            drawn, = axes.plot(sizes, middle, marker=".", linewidth=1, label=label)
+            axes.fill_between(sizes, low, high, color=drawn.get_color(), alpha=0.08,
+                              linewidth=0)
+            mark_verdicts(axes, points, goal, marked)
+            if vectors > 1:
+                mark_caches(axes, caches, vectors, drawn.get_color())
         mark_caches(axes, caches)
         axes.set_xscale("log", base=2)
         axes.set_title(configuration, fontsize=9)
         axes.grid(True, which="major", linewidth=0.3)
-        finish(axes)
+        finish(axes, medians)
     # The legend where there are lines: a plot of rows that the data lack
     # has none.
-    labelled = [axes for axes in axes_list if axes.get_legend_handles_labels()[0]]
-    if labelled:
-        labelled[0].legend(fontsize=7, loc="best")
+    handles = {}
+    for axes in axes_list:
+        for handle, label in zip(*axes.get_legend_handles_labels()):
+            handles.setdefault(label, handle)
+    # The rows first, then the goal and the marks.
+    marks = ("goal", "missed", "undecided")
+    handles = dict(sorted(handles.items(), key=lambda item: item[0].startswith(marks)))
     figure.suptitle(title, fontsize=10)
-    figure.tight_layout()
+    # Below the panels, where it hides no line; a plot of rows that the
+    # data lack has none.
+    bottom = 0.0
+    if handles:
+        columns = 3
+        height = 0.2 * -(-len(handles) // columns) + 0.1  # inches
+        bottom = height / figure.get_figheight()
+        figure.legend(handles.values(), handles.keys(), loc="lower center", ncol=columns,
+                      fontsize=7, frameon=False)
+    figure.tight_layout(rect=(0, bottom, 1, 1))
     figure.savefig(path, metadata={"Date": None})
+    if PNG:
+        figure.savefig(path.with_suffix(".png"), dpi=110)
     plt.close(figure)
 
 
-def ratio_plot(results, configurations, caches, path, title, lines):
-    goals = sorted({goal for *_, goal in lines if goal is not None})
+def mark_verdicts(axes, points, goal, marked):
+    """A red cross on each missed cell and a ring on each undecided one, at
+    the sizes where the goal holds; each named once in the legend."""
+    if goal is None:
+        return
+    styles = {"missed": dict(marker="x", color="red", markersize=7, linestyle=""),
+              "undecided": dict(marker="o", markerfacecolor="none", color="black",
+                                markersize=7, linestyle="")}
+    for judged, style in styles.items():
+        where = [(size, middle) for size, middle, low, high in points
+                 if reported(size) and verdict(goal, middle, low, high) == judged]
+        if where:
+            label = f"{judged} (against its goal)" if judged not in marked else None
+            axes.plot(*zip(*where), label=label, **style)
+            marked.add(judged)
 
-    def finish(axes):
+
+def ratio_plot(results, configurations, caches, path, title, lines):
+    goals = sorted({line[3] for line in lines if line[3] is not None})
+
+    def finish(axes, medians):
         for goal, style in zip(goals, ["--", "-.", ":"]):
-            axes.axhline(goal, color="red", linewidth=0.8, linestyle=style)
+            axes.axhline(goal, color="red", linewidth=0.8, linestyle=style,
+                         label=f"goal: at most {goal:.2f}")
         axes.axhline(1.0, color="black", linewidth=0.5)
         # Ratios on a log axis: twice as fast and twice as slow lie alike
         # far from 1, and the goal stays readable beside a 10x row.
         axes.set_yscale("log", base=2)
+        # The medians set the range, and the bands are cut at its edges: a
+        # build's extreme would otherwise squeeze the goal against 1.
+        low, high = min(medians + [0.9]) / 1.1, max(medians + [1.15]) * 1.1
+        axes.set_ylim(low, high)
+        gap = math.log2(high / low) / 14
+        ticks = []
+        for tick in RATIO_TICKS:
+            if low <= tick <= high and all(abs(math.log2(tick / t)) >= gap for t in ticks):
+                ticks.append(tick)
+        ticks.sort()
+        axes.set_yticks(ticks, [f"{t:g}" for t in ticks])
+        axes.minorticks_off()
         axes.set_xlabel("elements")
         axes.set_ylabel("time ratio (below 1 is faster)")
 
-    styles = ["dashed", "dash-dotted", "dotted"]
-    goal_text = "; ".join(f"{style}: the {goal:.2f} goal" for goal, style in zip(goals, styles))
     plot(results, configurations, caches, path,
-         title + "\n" + (goal_text + "; " if goals else "") +
-         "grey dotted: where each data cache fills, in floats", "ratio", lines, finish)
+         title + "\nbands: the spread over the builds, cut at the panel's edge; grey dotted: "
+         "where each data cache "
+         "fills with one array; triangles: with a row's two", "ratio", lines, finish)
 
 
 def time_plot(results, configurations, caches, path):
-    def finish(axes):
+    def finish(axes, _medians):
         axes.set_yscale("log")
         axes.set_xlabel("elements (floats)")
         axes.set_ylabel("ns per element")
@@ -170,13 +245,15 @@ def main():
     parser.add_argument("--describe", action="store_true",
                         help="say what each ratio plot draws, drawing nothing")
     parser.add_argument("--out-dir", default=str(pathlib.Path(__file__).resolve().parent / "plots"))
+    parser.add_argument("--png", action="store_true", help="PNG beside each SVG, to look at")
     args = parser.parse_args()
     if args.describe:
         print(describe())
         return
     if not args.results:
         parser.error("a results CSV, or --describe")
-    global plt  # pylint: disable=global-statement
+    global plt, PNG  # pylint: disable=global-statement
+    PNG = args.png
     import matplotlib  # pylint: disable=import-outside-toplevel
     matplotlib.use("svg")
     import matplotlib.pyplot  # pylint: disable=import-outside-toplevel

@@ -44,10 +44,12 @@ import sys
 #   check costs, so it has no goal, and the tables say what bounds it;
 # - plot: the plot that draws it (default: "indexed" where at or the hardened
 #   [] is a peer, "loops" otherwise);
-# - sizes: the sizes its tables show (default: TABLE_SIZES).
+# - sizes: the sizes its tables show (default: TABLE_SIZES);
+# - vectors: how many arrays of the row's length it reads or writes, for
+#   where its data fill each cache (default 1; every element is 4 bytes).
 # A plain (name, label, peers) tuple is a row with every default.
-Row = collections.namedtuple("Row", "name label peers bound plot sizes",
-                             defaults=(None, None, None))
+Row = collections.namedtuple("Row", "name label peers bound plot sizes vectors",
+                             defaults=(None, None, None, 1))
 # Against raw indexing there is no goal where raw is vectorised and a loop
 # that may throw can't be; a range-for needs no index, and there
 # std::vector's own loop is the peer.
@@ -62,32 +64,35 @@ ROWS = [
         [("At", 1.05), ("Hardened", None), ("Raw", None)], plot="values-views"),
     ("SumInOrder", "indexed sum of ints", ACCESS_PEERS),
     # Three vectors indexed at once; against the trap, reported.
-    ("FilterInOrder", "eight-tap filter over three vectors",
-     [("At", 1.05), ("Hardened", None), ("Raw", None)]),
+    Row("FilterInOrder", "eight-tap filter over three vectors",
+        [("At", 1.05), ("Hardened", None), ("Raw", None)], vectors=2),
     Row("ReadAtRandom", "random reads", ACCESS_PEERS, bound="latency"),
     ("RangeForWrite", "range-for write", [("Raw", 1.05)]),
     ("RangeForSum", "range-for sum of ints", [("Raw", 1.05)]),
     ("ReverseRangeForWrite", "reverse range-for write", [("Raw", 1.05)]),
     ("ReverseViewWrite", "`std::views::reverse` write", [("Raw", 1.05)]),
-    ("BulkCopy", "`copy_from`", [("Raw", 1.05)]),
+    Row("BulkCopy", "`copy_from`", [("Raw", 1.05)], vectors=2),
     ("FillMember", "`fill`", [("Raw", 1.05)]),
-    ("Equals", "`==` of ints", [("Raw", 1.05)]),
+    Row("Equals", "`==` of ints", [("Raw", 1.05)], vectors=2),
     # A checked step per element can be the promise's price here.
-    Row("CopyAlgorithm", "`std::copy`", [("Raw", None)], plot="algorithms"),
-    Row("RangesCopy", "`std::ranges::copy`", [("Raw", None)], plot="algorithms"),
+    Row("CopyAlgorithm", "`std::copy`", [("Raw", None)], plot="algorithms", vectors=2),
+    Row("RangesCopy", "`std::ranges::copy`", [("Raw", None)], plot="algorithms", vectors=2),
     Row("FillAlgorithm", "`std::fill`", [("Raw", 1.05)], plot="algorithms"),
     Row("RangesFillAlgorithm", "`std::ranges::fill`", [("Raw", 1.05)], plot="algorithms"),
-    Row("EqualAlgorithm", "`std::equal` of ints", [("Raw", None)], plot="algorithms"),
+    Row("EqualAlgorithm", "`std::equal` of ints", [("Raw", None)], plot="algorithms",
+        vectors=2),
     Row("RejectAndCatch", "a rejection, thrown and caught", [("At", 0.70)], plot="none"),
     # For making, one size that fills the second cache instead of 4096.
     Row("Make", "making", [("NewArray", 1.03), ("Raw", None)], plot="algorithms",
         sizes=[15, 1048576]),
-    Row("CopyConstruct", "copy construction", [("Raw", 1.05)], plot="values-views"),
-    Row("CopyAssign", "copy assignment between lengths", [("Raw", 1.05)], plot="none"),
+    Row("CopyConstruct", "copy construction", [("Raw", 1.05)], plot="values-views", vectors=2),
+    Row("CopyAssign", "copy assignment between lengths", [("Raw", 1.05)], plot="none",
+        vectors=2),
     # A few nanoseconds, at the benchmark loop's floor: shown, with no goal.
     Row("MoveConstruct", "move construction and back", [("Raw", None)], plot="none"),
     Row("MoveAssign", "move assignment, there and back", [("Raw", None)], plot="none"),
-    Row("Swap", "`swap`", [("Raw", 1.05)], plot="values-views"),
+    # Far below the others: a plot of its own, so that theirs stay readable.
+    Row("Swap", "`swap`", [("Raw", 1.05)], plot="swap"),
     # Views, against std::span over a std::vector; at and the hardened []
     # index the std::vector itself, as std::span has no checked index.
     Row("ViewWriteInOrder", "indexed write through a view", ACCESS_PEERS, plot="values-views"),
@@ -95,7 +100,8 @@ ROWS = [
         plot="values-views"),
     Row("ViewRangeForWrite", "range-for write over a view", [("Raw", 1.05)],
         plot="values-views"),
-    Row("ViewCopyFrom", "`copy_from` between views", [("Raw", 1.05)], plot="values-views"),
+    Row("ViewCopyFrom", "`copy_from` between views", [("Raw", 1.05)], plot="values-views",
+        vectors=2),
     # Two checks against none, for a view's two words: shown.
     Row("MakeSubview", "making a sub-view", [("Raw", None)], plot="none"),
     # The grid, g(r, c), against a std::vector indexed by hand at r * cols + c;

@@ -305,6 +305,9 @@ void ReadAtRandom(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// Built without exceptions a refusal ends the program: there is nothing to
+// catch, and no row.
+#ifdef __cpp_exceptions
 template <typename Access>
 void RejectAndCatch(benchmark::State& state) {
     auto v = Access::make(15);
@@ -319,6 +322,7 @@ void RejectAndCatch(benchmark::State& state) {
         }
     }
 }
+#endif
 
 template <typename Access>
 void Make(benchmark::State& state) {
@@ -373,7 +377,9 @@ BENCHMARK_TEMPLATE(Make, Raw)->Apply(Sizes);
 BENCHMARK_TEMPLATE(Make, NewArray)->Apply(Sizes);
 BENCHMARK(MemoryWrite)->Apply(Sizes);
 BENCHMARK(MemoryCopy)->Apply(Sizes);
+#ifdef __cpp_exceptions
 BENCHMARK_TEMPLATE(RejectAndCatch, Checked);
 BENCHMARK_TEMPLATE(RejectAndCatch, At);
+#endif
 
 BENCHMARK_MAIN();

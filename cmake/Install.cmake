@@ -99,16 +99,15 @@ install(EXPORT checked-vector-targets NAMESPACE checked-vector::
     DESTINATION ${package_dir} COMPONENT development)
 write_basic_package_version_file(checked-vector-config-version.cmake
     COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
-install(FILES cmake/checked-vector-config.cmake
+install(FILES cmake/checked-vector-config.cmake cmake/checked-vector-module.cmake
     ${PROJECT_BINARY_DIR}/checked-vector-config-version.cmake
     DESTINATION ${package_dir} COMPONENT development)
 
-# The module's source, where it is built, beside the debugger support; the
-# package's config file makes checked-vector::suvector-module of it.
-if(TARGET suvector-module)
-    install(FILES module/suVector.cppm
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/checked-vector COMPONENT development)
-endif()
+# The module's source, in every install whatever built it: each importer
+# compiles it (checked_vector_add_module), so a GCC or CMake 3.25 build
+# serves a Clang 22 consumer too.
+install(FILES module/suVector.cppm
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/checked-vector COMPONENT development)
 
 configure_file(cmake/checked-vector.pc.in checked-vector.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/checked-vector.pc
@@ -152,8 +151,9 @@ elements start at zero, and whose operator[] and iterators refuse any index
 outside it by throwing a bare double, 12.5. Under C++20 it is a contiguous
 range that std::span and the std::ranges algorithms take.
 .
-This package holds the header, its CMake package and pkg-config file, and
-pretty-printers for gdb and Visual Studio.")
+This package holds the header, its C++20 module's source (import suVector;),
+its CMake package and pkg-config file, and pretty-printers for gdb and
+Visual Studio.")
 if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND NOT WIN32)
     set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE i386)  # dpkg would name the build host's
 endif()
@@ -162,7 +162,8 @@ endif()
 # build trees and anything else untracked or ignored) is left out.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "${PROJECT_SOURCE_DIR}/build/")
+# .git is a file in a worktree of git's, a folder elsewhere.
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git(/|$)" "${PROJECT_SOURCE_DIR}/build/")
 find_package(Git QUIET)
 if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
     execute_process(COMMAND ${GIT_EXECUTABLE} -c core.quotePath=false ls-files --others --directory

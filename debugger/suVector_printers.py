@@ -56,7 +56,7 @@ class SuGridPrinter:
 
     def __init__(self, value):
         self.value = value
-        if value.type.unqualified().strip_typedefs().tag.startswith("suGridSpan"):
+        if "suGridSpan<" in value.type.unqualified().strip_typedefs().tag:
             self.first = value["extent"]["elements"]
             self.pitch = int(value["pitch"])
         else:
@@ -119,17 +119,18 @@ class _SubscriptMatcher(gdb.xmethod.XMethodMatcher):
         self.methods = [gdb.xmethod.XMethod("operator[]")]
 
     def match(self, class_type, method_name):
-        if method_name != "operator[]" or not re.match(r"^su(Vector|Span)<.*>$", class_type.tag or ""):
+        if method_name != "operator[]" or not re.match(r"^(suVectorNoExceptions::)?su(Vector|Span)<.*>$", class_type.tag or ""):
             return None
         return _Subscript()
 
 
 def register(objfile=None):
     printers = gdb.printing.RegexpCollectionPrettyPrinter("suVector")
-    printers.add_printer("suVector", r"^suVector<.*>$", SuVectorPrinter)
-    printers.add_printer("suSpan", r"^suSpan<.*>$", SuVectorPrinter)
-    printers.add_printer("suGrid", r"^suGrid(Span)?<.*>$", SuGridPrinter)
-    printers.add_printer("suStridedSpan", r"^suStridedSpan<.*>$", SuStridedSpanPrinter)
+    printers.add_printer("suVector", r"^(suVectorNoExceptions::)?suVector<.*>$", SuVectorPrinter)
+    printers.add_printer("suSpan", r"^(suVectorNoExceptions::)?suSpan<.*>$", SuVectorPrinter)
+    printers.add_printer("suGrid", r"^(suVectorNoExceptions::)?suGrid(Span)?<.*>$", SuGridPrinter)
+    printers.add_printer("suStridedSpan", r"^(suVectorNoExceptions::)?suStridedSpan<.*>$",
+                         SuStridedSpanPrinter)
     gdb.printing.register_pretty_printer(objfile, printers, replace=True)
     gdb.xmethod.register_xmethod_matcher(objfile, _SubscriptMatcher(), replace=True)
 

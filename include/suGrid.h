@@ -17,7 +17,6 @@
 #include <iosfwd>       // std::ostream, for GoogleTest's PrintTo
 #include <iterator>     // iterator tags
 #include <limits>       // std::numeric_limits, for the largest element count
-#include <new>          // std::bad_array_new_length
 #include <type_traits>  // the index types' traits
 #include <utility>      // std::exchange, std::move, std::swap
 
@@ -34,6 +33,10 @@
 #endif
 #endif
 
+#include "suVectorMacros.h"
+
+SUVECTOR_BEGIN_NAMESPACE
+
 template <typename T>
 class suGrid;
 template <typename T>
@@ -42,11 +45,19 @@ template <typename T>
 class suStridedSpan;
 
 namespace suGridDetail {
-// The index types the vector takes, for each axis.
-template <typename I>
-inline constexpr bool isIndex = suVectorDetail::isInteger<I>;
+// The index types the vector takes, for each axis, and those it refuses at
+// compile time: a call with any refused value and no other kind of value
+// gives the vector's reason for each refused one.
+using suVectorDetail::isIndex;
 template <typename R, typename C>
 inline constexpr bool areIndices = isIndex<R>&& isIndex<C>;
+template <typename... I>
+inline constexpr bool refusesAny =
+    !(isIndex<I> && ...) && ((isIndex<I> || suVectorDetail::isRefused<I>)&&...);
+template <typename... I>
+constexpr void refuseAtCompileTime() {
+    (suVectorDetail::refuseAtCompileTime<I>(), ...);
+}
 
 // rows x cols as the int count of a grid's elements. A negative side, one
 // that doesn't fit an int, or a product that doesn't, throws
@@ -57,20 +68,12 @@ constexpr int countOf(R rows, C cols) {
     const int r = suVectorDetail::lengthOf(rows);
     const int c = suVectorDetail::lengthOf(cols);
     if (c != 0 && r > std::numeric_limits<int>::max() / c) {
-        throw std::bad_array_new_length();
+        suVectorDetail::refuseLength();
     }
     return r * c;
 }
 
-// n as an int when it lies between 0 and `most`, both included; otherwise
-// the refusal.
-template <typename N>
-constexpr int within(N n, int most) {
-    if (!suVectorDetail::isWithin(n, most)) {
-        suVectorDetail::refuse();
-    }
-    return static_cast<int>(n);
-}
+using suVectorDetail::within;
 
 // `start` moved on by `by` elements, which the caller has checked lie
 // inside its array, its end included.
@@ -321,6 +324,12 @@ public:
     constexpr T& operator[](Index index) const {
         return *suGridDetail::cellAt(elements, count, 1, step, index, 0);
     }
+    template <typename Index, typename = std::enable_if_t<suGridDetail::refusesAny<Index>>,
+              typename = void>
+    T& operator[](const Index& /*refused*/) const {
+        suGridDetail::refuseAtCompileTime<Index>();
+        return *elements;
+    }
     [[nodiscard]] constexpr T& front() const { return (*this)[0]; }
     [[nodiscard]] constexpr T& back() const { return (*this)[count - 1]; }
 
@@ -522,6 +531,31 @@ public:
                 height, width, pitch};
     }
 
+    // The types an index refuses don't compile, with the vector's reasons.
+    template <typename R, typename C, typename = std::enable_if_t<suGridDetail::refusesAny<R, C>>,
+              typename = void>
+    T& operator()(const R& /*refused*/, const C& /*refused*/) const {
+        suGridDetail::refuseAtCompileTime<R, C>();
+        return *data();
+    }
+    template <typename R, typename = std::enable_if_t<suGridDetail::refusesAny<R>>, typename = void>
+    suSpan<T> row(const R& /*refused*/) const {
+        suGridDetail::refuseAtCompileTime<R>();
+        return {};
+    }
+    template <typename C, typename = std::enable_if_t<suGridDetail::refusesAny<C>>, typename = void>
+    suStridedSpan<T> column(const C& /*refused*/) const {
+        suGridDetail::refuseAtCompileTime<C>();
+        return {};
+    }
+    template <typename R0, typename C0, typename R, typename C,
+              typename = std::enable_if_t<suGridDetail::refusesAny<R0, C0, R, C>>, typename = void>
+    suGridSpan block(const R0& /*refused*/, const C0& /*refused*/, const R& /*refused*/,
+                     const C& /*refused*/) const {
+        suGridDetail::refuseAtCompileTime<R0, C0, R, C>();
+        return {};
+    }
+
     // The rows in order, each a suSpan.
     [[nodiscard]] constexpr suGridRows<T> each_row() const noexcept { return suGridRows<T>(*this); }
 
@@ -612,6 +646,12 @@ public:
           nrows(static_cast<int>(rows)),
           ncols(static_cast<int>(cols)) {}
 
+    template <typename R, typename C, typename = std::enable_if_t<suGridDetail::refusesAny<R, C>>,
+              typename = void>
+    suGrid(const R& /*refused*/, const C& /*refused*/) {
+        suGridDetail::refuseAtCompileTime<R, C>();
+    }
+
     // The elements of `vector` taken as rows x cols, row by row, without a
     // copy. A bad shape throws std::bad_array_new_length, and a shape of
     // another element count the double 12.5; either way the vector is left
@@ -674,6 +714,27 @@ public:
         return *suGridDetail::cellAt(elements.data(), nrows, ncols, ncols, r, c);
     }
 #endif
+
+    // The types an index refuses don't compile: the view's overloads give
+    // the reason.
+    template <typename R, typename C, typename = std::enable_if_t<suGridDetail::refusesAny<R, C>>,
+              typename = void>
+    const T& operator()(const R& r, const C& c) const {
+        return view()(r, c);
+    }
+    template <typename R, typename = std::enable_if_t<suGridDetail::refusesAny<R>>, typename = void>
+    suSpan<const T> row(const R& r) const {
+        return view().row(r);
+    }
+    template <typename C, typename = std::enable_if_t<suGridDetail::refusesAny<C>>, typename = void>
+    suStridedSpan<const T> column(const C& c) const {
+        return view().column(c);
+    }
+    template <typename R0, typename C0, typename R, typename C,
+              typename = std::enable_if_t<suGridDetail::refusesAny<R0, C0, R, C>>, typename = void>
+    suGridSpan<const T> block(const R0& r0, const C0& c0, const R& nr, const C& nc) const {
+        return view().block(r0, c0, nr, nc);
+    }
 
     [[nodiscard]] constexpr int rows() const noexcept { return nrows; }
     [[nodiscard]] constexpr int cols() const noexcept { return ncols; }
@@ -803,6 +864,8 @@ private:
     int ncols = 0;
 };
 
+SUVECTOR_END_NAMESPACE
+
 #ifdef __cpp_lib_ranges
 // Views of elements they don't own: borrowed, and copied in constant time.
 // NOLINTBEGIN(bugprone-std-namespace-modification,cert-dcl58-cpp)
@@ -816,3 +879,5 @@ template <typename T>
 inline constexpr bool std::ranges::enable_view<suGridRows<T>> = true;
 // NOLINTEND(bugprone-std-namespace-modification,cert-dcl58-cpp)
 #endif
+
+#include "suVectorMacrosEnd.h"

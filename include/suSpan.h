@@ -7,42 +7,42 @@
 //
 // A view is two words, trivially copyable and meant to be passed by value.
 // suSpan<const T> is read-only. Its iterators are the vector's own,
-// confined to the view. suVector.h includes this header; either one gives
-// both.
+// confined to the view. suVector.h includes this header and gives the
+// vector too.
 #pragma once
 
-#include <cstring>     // std::memmove, for copy_from
-#include <functional>  // std::less, the one order between any two pointers
+#include <algorithm>  // std::fill_n, std::copy_n, std::copy_backward, std::equal, the orders
+#if defined(__cpp_impl_three_way_comparison) && __cpp_impl_three_way_comparison >= 201907L
+#include <compare>  // the orderings of <=>
+#endif
+#if __cplusplus >= 202002L && defined(__has_include)
+#if __has_include(<concepts>)
+#include <concepts>  // std::convertible_to
+#endif
+#endif
+#include <cstddef>      // std::size_t, std::ptrdiff_t
+#include <cstring>      // std::memmove, for copy_from
+#include <functional>   // std::less, the one order between any two pointers
+#include <iterator>     // std::reverse_iterator, std::data, std::size
+#include <limits>       // std::numeric_limits, for the largest length
+#include <type_traits>  // the element type's traits
+#include <utility>      // std::declval
 
-#include "suVector.h"
+#include "suVectorIterator.h"
 
 #if __cplusplus >= 202002L && defined(__has_include)
 #if __has_include(<ranges>)
 #include <ranges>  // std::ranges::enable_view and enable_borrowed_range
 #endif
+#if __has_include(<span>)
+#include <span>  // the conversions to std::span
+#endif
 #endif
 
+#include "suVectorMacros.h"
+
+SUVECTOR_BEGIN_NAMESPACE
 namespace suVectorDetail {
-// Whether `n`, of any integer type, lies between 0 and `count`, both
-// included: a length to take of `count` elements, or a place among them.
-// Compared as isInside compares, at the wider width, so a negative n is
-// larger than any count and no value is cut short.
-template <typename Count>
-constexpr bool isWithin(Count n, int count) noexcept {
-    using Wide = std::common_type_t<std::make_unsigned_t<Count>, unsigned>;
-    return static_cast<Wide>(n) <= static_cast<Wide>(count);
-}
-
-// A length of any integer type as a view's int; one that is negative or
-// doesn't fit is refused.
-template <typename Length>
-constexpr int viewLength(Length length) {
-    if (!isWithin(length, std::numeric_limits<int>::max())) {
-        refuse();
-    }
-    return static_cast<int>(length);
-}
-
 // Converts to ArrayPointer<T> only where a U* may be used as a T* for a
 // whole array: adding const, never a derived class's elements.
 template <typename U>
@@ -58,15 +58,116 @@ inline constexpr bool isStorageOf<Storage, T,
                                   std::void_t<decltype(std::data(std::declval<Storage&>())),
                                               decltype(std::size(std::declval<Storage&>()))>> =
     !isVector<std::remove_cv_t<Storage>> && !isSpan<std::remove_cv_t<Storage>> &&
-    isInteger<decltype(std::size(std::declval<Storage&>()))> &&
+    isIndex<decltype(std::size(std::declval<Storage&>()))> &&
     std::is_convertible_v<
         ArrayPointer<std::remove_pointer_t<decltype(std::data(std::declval<Storage&>()))>>,
         ArrayPointer<T>>;
 
+// Whether X is a vector or a view of elements V, const or not.
+template <typename X, typename V>
+constexpr bool operandOf() {
+    if constexpr (isVector<X> || isSpan<X>) {
+        return std::is_same_v<typename X::value_type, V>;
+    }
+    return false;
+}
+// Asked first, so that nothing is asked of other types' elements: the
+// element is named only once both operands are known to hold V.
+template <typename A, typename B, typename V>
+using Element = const std::enable_if_t<operandOf<A, V>() && operandOf<B, V>(), V>&;
+template <typename A, typename B, typename V>
+using IfEqualityOf =
+    decltype(std::declval<Element<A, B, V>>() == std::declval<Element<A, B, V>>(), bool());
+template <typename A, typename B, typename V>
+using IfOrderOf =
+    decltype(std::declval<Element<A, B, V>>() < std::declval<Element<A, B, V>>(), bool());
+
+#if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
+template <typename T>
+concept ThreeWay = std::three_way_comparable<T> || requires(const T& x) {
+    { x < x } -> std::convertible_to<bool>;
+};
+
+struct SynthThreeWay {
+    template <typename T>
+    constexpr auto operator()(const T& a, const T& b) const {
+        if constexpr (std::three_way_comparable<T>) {
+            return a <=> b;
+        } else {
+            if (a < b) {
+                return std::weak_ordering::less;
+            }
+            if (b < a) {
+                return std::weak_ordering::greater;
+            }
+            return std::weak_ordering::equivalent;
+        }
+    }
+};
+#endif
+
+// The comparisons by the elements, as std::vector's, between any two vectors
+// or views of elements V, const or not, in any mix: == compares the lengths
+// and then each element in order, and the order is lexicographical. They
+// read only inside both, so they never refuse, and they exist only where
+// the elements have the operator. Hidden friends of a base that the vector
+// and the view share, they are found by argument-dependent lookup alone and
+// are defined once for each V; the return types, which name V, keep the
+// friends of two element types apart.
+template <typename V>
+class Compared {
+    template <typename A, typename B>
+    [[nodiscard]] friend constexpr IfEqualityOf<A, B, V> operator==(const A& a, const B& b) {
+        // In bounds: each end is its own one-past-the-end.
+        SUVECTOR_UNSAFE_BUFFER_BEGIN
+        return a.size() == b.size() && std::equal(a.data(), a.data() + a.size(), b.data());
+        SUVECTOR_UNSAFE_BUFFER_END
+    }
+
+#if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
+    // Under C++20, != comes from == and the four orderings from <=>, which
+    // uses the elements' own <=> where they have one and < otherwise.
+    template <typename A, typename B>
+    requires(operandOf<A, V>() && operandOf<B, V>() && ThreeWay<V>)
+        [[nodiscard]] friend constexpr auto
+        operator<=>(const A& a, const B& b) {
+        // In bounds: each end is its own one-past-the-end.
+        SUVECTOR_UNSAFE_BUFFER_BEGIN
+        return std::lexicographical_compare_three_way(a.data(), a.data() + a.size(), b.data(),
+                                                      b.data() + b.size(), SynthThreeWay());
+        SUVECTOR_UNSAFE_BUFFER_END
+    }
+#else
+    template <typename A, typename B>
+    [[nodiscard]] friend IfEqualityOf<A, B, V> operator!=(const A& a, const B& b) {
+        return !(a == b);
+    }
+    template <typename A, typename B>
+    [[nodiscard]] friend IfOrderOf<A, B, V> operator<(const A& a, const B& b) {
+        // In bounds: each end is its own one-past-the-end.
+        SUVECTOR_UNSAFE_BUFFER_BEGIN
+        return std::lexicographical_compare(a.data(), a.data() + a.size(), b.data(),
+                                            b.data() + b.size());
+        SUVECTOR_UNSAFE_BUFFER_END
+    }
+    template <typename A, typename B>
+    [[nodiscard]] friend IfOrderOf<A, B, V> operator>(const A& a, const B& b) {
+        return b < a;
+    }
+    template <typename A, typename B>
+    [[nodiscard]] friend IfOrderOf<A, B, V> operator<=(const A& a, const B& b) {
+        return !(b < a);
+    }
+    template <typename A, typename B>
+    [[nodiscard]] friend IfOrderOf<A, B, V> operator>=(const A& a, const B& b) {
+        return !(a < b);
+    }
+#endif
+};
 }  // namespace suVectorDetail
 
 template <typename T>
-class suSpan {
+class suSpan : suVectorDetail::Compared<std::remove_cv_t<T>> {
 public:
     using element_type = T;
     using value_type = std::remove_cv_t<T>;
@@ -110,21 +211,43 @@ public:
     template <typename Storage,
               typename = std::enable_if_t<suVectorDetail::isStorageOf<Storage, T>>>
     constexpr explicit suSpan(Storage& storage SUVECTOR_LIFETIMEBOUND)
-        : elements(std::data(storage)), count(suVectorDetail::viewLength(std::size(storage))) {}
+        : elements(std::data(storage)),
+          count(suVectorDetail::within(std::size(storage), std::numeric_limits<int>::max())) {}
 
     [[nodiscard]] constexpr int size() const noexcept { return count; }
     [[nodiscard]] constexpr bool empty() const noexcept { return count == 0; }
     // The first element's address, unchecked: a way past the checks.
     [[nodiscard]] constexpr T* data() const noexcept { return elements; }
 
-    // The element at `index`, of any integer type, when 0 <= index < size();
-    // otherwise throws the double 12.5 and reads or writes nothing. A view's
-    // constness is its element type's, as for std::span: a const suSpan<T>
-    // still writes.
+#ifdef __cpp_lib_span
+    // The same elements as a std::span<T> or std::span<const T>, where one
+    // is asked for by name; a way past the checks, as data() is.
+    template <typename U,
+              typename = std::enable_if_t<std::is_same_v<U, T> || std::is_same_v<U, const T>>>
+    // cppcheck-suppress noExplicitConstructor ; taken wherever a span is
+    constexpr operator std::span<U>() const noexcept {
+        // In bounds: the view's own elements and length.
+        SUVECTOR_UNSAFE_BUFFER_BEGIN
+        return {elements, static_cast<std::size_t>(count)};
+        SUVECTOR_UNSAFE_BUFFER_END
+    }
+#endif
+
+    // The element at `index`, of any integer type or unscoped enumeration,
+    // when 0 <= index < size(); otherwise throws the double 12.5 and reads or
+    // writes nothing. A view's constness is its element type's, as for
+    // std::span: a const suSpan<T> still writes. bool, floating point and
+    // classes that convert to an integer don't compile, with the reason.
     constexpr T& operator[](int index) const { return *checked(index); }
-    template <typename Index, typename = std::enable_if_t<suVectorDetail::isInteger<Index>>>
+    template <typename Index, typename = std::enable_if_t<suVectorDetail::isIndex<Index>>>
     constexpr T& operator[](Index index) const {
         return *checked(index);
+    }
+    template <typename Index, typename = std::enable_if_t<suVectorDetail::isRefused<Index>>,
+              typename = void>
+    T& operator[](const Index& /*refused*/) const {
+        suVectorDetail::refuseAtCompileTime<Index>();
+        return *elements;
     }
 
     // An empty view has neither, and throws the double 12.5.
@@ -148,27 +271,54 @@ public:
     // the rest) from `offset` on. Any part outside the view, a negative or
     // too large value of any integer type, throws the double 12.5. The
     // second check compares n with what is left after the offset, so no sum
-    // can overflow: subspan(1, INT_MAX) is refused.
-    template <typename Count, typename = std::enable_if_t<suVectorDetail::isInteger<Count>>>
+    // can overflow: subspan(1, INT_MAX) is refused. The types an index
+    // refuses don't compile here either.
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isIndex<Count>>>
     [[nodiscard]] constexpr suSpan first(Count n) const {
-        return {elements, 0, within(n, count)};
+        return {elements, 0, suVectorDetail::within(n, count)};
     }
-    template <typename Count, typename = std::enable_if_t<suVectorDetail::isInteger<Count>>>
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isIndex<Count>>>
     [[nodiscard]] constexpr suSpan last(Count n) const {
-        const int length = within(n, count);
+        const int length = suVectorDetail::within(n, count);
         return {elements, count - length, length};
     }
-    template <typename Offset, typename = std::enable_if_t<suVectorDetail::isInteger<Offset>>>
+    template <typename Offset, typename = std::enable_if_t<suVectorDetail::isIndex<Offset>>>
     [[nodiscard]] constexpr suSpan subspan(Offset offset) const {
-        const int from = within(offset, count);
+        const int from = suVectorDetail::within(offset, count);
         return {elements, from, count - from};
     }
     template <typename Offset, typename Count,
-              typename = std::enable_if_t<suVectorDetail::isInteger<Offset> &&
-                                          suVectorDetail::isInteger<Count>>>
+              typename = std::enable_if_t<suVectorDetail::isIndex<Offset> &&
+                                          suVectorDetail::isIndex<Count>>>
     [[nodiscard]] constexpr suSpan subspan(Offset offset, Count n) const {
-        const int from = within(offset, count);
-        return {elements, from, within(n, count - from)};
+        const int from = suVectorDetail::within(offset, count);
+        return {elements, from, suVectorDetail::within(n, count - from)};
+    }
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isRefused<Count>>,
+              typename = void>
+    suSpan first(const Count& /*refused*/) const {
+        suVectorDetail::refuseAtCompileTime<Count>();
+        return {};
+    }
+    template <typename Count, typename = std::enable_if_t<suVectorDetail::isRefused<Count>>,
+              typename = void>
+    suSpan last(const Count& /*refused*/) const {
+        suVectorDetail::refuseAtCompileTime<Count>();
+        return {};
+    }
+    template <typename Offset, typename = std::enable_if_t<suVectorDetail::isRefused<Offset>>,
+              typename = void>
+    suSpan subspan(const Offset& /*refused*/) const {
+        suVectorDetail::refuseAtCompileTime<Offset>();
+        return {};
+    }
+    template <typename Offset, typename Count,
+              typename = std::enable_if_t<suVectorDetail::refusesEither<Offset, Count>>,
+              typename = void>
+    suSpan subspan(const Offset& /*refused*/, const Count& /*refused*/) const {
+        suVectorDetail::refuseAtCompileTime<Offset>();
+        suVectorDetail::refuseAtCompileTime<Count>();
+        return {};
     }
 
     // Every element set to `value`.
@@ -225,26 +375,10 @@ private:
         SUVECTOR_UNSAFE_BUFFER_END
     }
 
-    // n as an int, when it lies between 0 and `most`; otherwise a refusal.
-    template <typename Count>
-    static constexpr int within(Count n, int most) {
-        if (!suVectorDetail::isWithin(n, most)) {
-            suVectorDetail::refuse();
-        }
-        return static_cast<int>(n);
-    }
-
-    // The one bounds check of the view's element access, as the vector's.
+    // The one element check, the vector's.
     template <typename Index>
     [[nodiscard]] constexpr T* checked(Index index) const {
-        T* const start = suVectorDetail::alignedFirst(elements);
-        if (!suVectorDetail::isInside(index, count)) {
-            suVectorDetail::refuse();
-        }
-        // In bounds: the check above accepted index.
-        SUVECTOR_UNSAFE_BUFFER_BEGIN
-        return start + static_cast<std::ptrdiff_t>(index);
-        SUVECTOR_UNSAFE_BUFFER_END
+        return suVectorDetail::elementAt(elements, count, index);
     }
 
     static constexpr bool isConstantEvaluated() noexcept {
@@ -279,10 +413,12 @@ private:
     int count = 0;
 };
 
+SUVECTOR_END_NAMESPACE
+
 #ifdef __cpp_lib_ranges
 // A view refers to storage it doesn't own, so its iterators outlive it
 // (borrowed), and it copies in constant time (a view): std::views
-// pipelines take it, and std::span<const T> s = view works.
+// pipelines take it. The standard allows these two for a type of ours.
 // NOLINTBEGIN(bugprone-std-namespace-modification,cert-dcl58-cpp)
 template <typename T>
 inline constexpr bool std::ranges::enable_borrowed_range<suSpan<T>> = true;
@@ -290,3 +426,5 @@ template <typename T>
 inline constexpr bool std::ranges::enable_view<suSpan<T>> = true;
 // NOLINTEND(bugprone-std-namespace-modification,cert-dcl58-cpp)
 #endif
+
+#include "suVectorMacrosEnd.h"

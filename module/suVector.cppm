@@ -11,8 +11,8 @@ module;
 export module suVector;
 
 // One using-declaration per name the header offers to its users. Hidden
-// friends (the iterators' operators, the vector's swap) need none:
-// argument-dependent lookup finds them through their class.
+// friends (the comparisons, the iterators' operators, the vector's swap) need
+// none: argument-dependent lookup finds them through their class.
 export {
     // The vector, its iterators and its views.
     using ::suVector;
@@ -25,9 +25,4 @@ export {
     using ::suStridedSpan;
     using ::suStridedIterator;
     using ::suGridRows;
-
-    // Comparisons by the elements, between any vectors and views; !=, <,
-    // <=, > and >= are rewritten from these two under C++20.
-    using ::operator==;
-    using ::operator<=>;
 }

@@ -6,6 +6,17 @@
 
 #include "suVector.h"
 
+// Without exceptions a refusal ends the program, and there is no catch for
+// the program to show.
+#if defined(__cpp_exceptions) || defined(_CPPUNWIND)
+constexpr bool kBuiltWithExceptions = true;
+#else
+constexpr bool kBuiltWithExceptions = false;
+#endif
+static_assert(
+    kBuiltWithExceptions,
+    "checked-vector-demo shows a refusal caught by its handlers: build it with exceptions");
+
 int main() {  // NOLINT(bugprone-exception-escape): on purpose, see below
     // Made outside the guarded block: if it can't be made, nothing here can
     // help, and the run time ends the program.

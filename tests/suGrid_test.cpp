@@ -46,17 +46,6 @@ static_assert(std::is_nothrow_move_assignable_v<suGrid<int>>);
 static_assert(std::is_nothrow_swappable_v<suGrid<int>>);
 static_assert(std::is_copy_assignable_v<suGrid<std::string>>);
 
-// Indices of any integer type are taken; floating point doesn't compile.
-template <typename R, typename C, typename = void>
-constexpr bool takes = false;
-template <typename R, typename C>
-constexpr bool takes<
-    R, C,
-    std::void_t<decltype(std::declval<suGrid<int>&>()(std::declval<R>(), std::declval<C>()))>> =
-    true;
-static_assert(takes<int, long long> && takes<std::size_t, unsigned char>);
-static_assert(!takes<double, int> && !takes<int, float>);
-
 // Each cell holds 10 * row + column, so a read shows where it landed.
 suGrid<int> numbered(int rows, int cols) {
     suGrid<int> grid(rows, cols);
@@ -106,6 +95,9 @@ TEST(SuGridAccess, AnIndexIsNeverCutToAnIntFirst) {
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(grid(std::size_t(-1), 0)); }));
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(grid(0, (1ULL << 32) + 1)); }));
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(grid(static_cast<signed char>(-1), 1)); }));
+    enum Place { first, second, beyond };  // unscoped: taken as its underlying type
+    EXPECT_EQ(11, grid(second, second));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(grid(first, beyond)); }));
 }
 
 // The same table for a block inside a larger grid: the block's own edges

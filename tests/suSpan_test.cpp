@@ -53,15 +53,8 @@ static_assert(std::is_same_v<const float&, decltype(std::declval<ConstView>()[0]
 static_assert(std::is_same_v<View, decltype(std::declval<suVector<float>&>().subspan(1))>);
 static_assert(std::is_same_v<ConstView, decltype(std::declval<const suVector<float>&>().first(1))>);
 static_assert(std::is_same_v<suVector<float>::iterator, View::iterator>);
-// parts take integers, not bools or floating point
-template <typename View, typename Count, typename = void>
-constexpr bool hasFirst = false;
-template <typename View, typename Count>
-constexpr bool hasFirst<View, Count,
-                        std::void_t<decltype(std::declval<View>().first(std::declval<Count>()))>> =
-    true;
-static_assert(hasFirst<View, long long> && hasFirst<View, unsigned char>);
-static_assert(!hasFirst<View, bool> && !hasFirst<View, double>);
+// (parts refuse bools and floating point at compile time, with a reason:
+// refused_at_compile_time.cpp)
 // fill and copy_from are for views that may write
 template <typename View, typename = void>
 constexpr bool canFill = false;

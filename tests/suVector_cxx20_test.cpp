@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The checked-vector authors
 // SPDX-License-Identifier: BSL-1.0
-// The vector as C++20 code sees it: a contiguous, sized range that std::span
-// and the std::ranges algorithms take, and that works in constant
-// expressions.
+// The vector as C++20 code sees it: a random-access, sized range that the
+// std::ranges algorithms take and step, that converts to a std::span asked
+// for by name, and that works in constant expressions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,18 +29,36 @@ import suVector;
 namespace {
 
 using Vector = suVector<float>;
-static_assert(std::contiguous_iterator<Vector::iterator>);
-static_assert(std::contiguous_iterator<Vector::const_iterator>);
+// Random-access and never contiguous: no library may take the iterators for
+// pointers, so every algorithm steps them.
+static_assert(std::random_access_iterator<Vector::iterator>);
+static_assert(std::random_access_iterator<Vector::const_iterator>);
+static_assert(!std::contiguous_iterator<Vector::iterator>);
+static_assert(!std::contiguous_iterator<Vector::const_iterator>);
 static_assert(std::three_way_comparable<Vector::iterator>);
 static_assert(std::totally_ordered_with<Vector::iterator, Vector::const_iterator>);
-static_assert(std::ranges::contiguous_range<Vector>);
-static_assert(std::ranges::contiguous_range<const Vector>);
+static_assert(!std::ranges::contiguous_range<Vector>);
+static_assert(!std::ranges::contiguous_range<const Vector>);
 static_assert(std::ranges::sized_range<Vector>);
 static_assert(std::ranges::random_access_range<const Vector>);
 static_assert(std::is_same_v<const float&, std::ranges::range_reference_t<const Vector>>);
-static_assert(std::constructible_from<std::span<float>, Vector&>);
-static_assert(std::constructible_from<std::span<const float>, const Vector&>);
+// A std::span when it is named, adding const and never dropping it ...
+static_assert(std::is_convertible_v<Vector&, std::span<float>>);
+static_assert(std::is_convertible_v<Vector&, std::span<const float>>);
+static_assert(std::is_convertible_v<const Vector&, std::span<const float>>);
 static_assert(!std::constructible_from<std::span<float>, const Vector&>);
+static_assert(!std::constructible_from<std::span<double>, Vector&>);
+static_assert(!std::constructible_from<std::span<float, 3>, Vector&>);
+// ... and never from an iterator and a count, or deduced.
+static_assert(!std::constructible_from<std::span<float>, Vector::iterator, std::size_t>);
+static_assert(!std::constructible_from<std::span<const float>, Vector::const_iterator,
+                                       Vector::const_iterator>);
+template <typename Range>
+concept DeducesASpan = requires(Range& range) {
+    std::span(range);
+};
+static_assert(!DeducesASpan<Vector> && !DeducesASpan<suSpan<float>>);
+static_assert(DeducesASpan<std::vector<float>>);
 
 // Made, written, read by index and by iterator, and destroyed, all while
 // compiling.
@@ -156,6 +174,7 @@ constexpr bool EmptyVectorsCopyWhileCompiling() {
     a.subspan(0).copy_from(zero);
     suVector<int> b;
     b = zero;
+    // cppcheck-suppress redundantAssignment ; each assignment is what is tested
     b = suVector<int>();
     b.copy_from(none);
     return a == zero && b == none && a == b && suVector<int>(none).empty();
@@ -172,20 +191,42 @@ constexpr bool SwapsByArgumentDependentLookup() {
 }
 static_assert(SwapsByArgumentDependentLookup());
 
-TEST(SuVectorCxx20, SpanSeesTheSameElements) {
+float FirstOf(std::span<const float> s) { return s[0]; }
+
+TEST(SuVectorCxx20, ASpanAskedForByNameSeesTheSameElements) {
     Vector v(15);
-    const std::span<float> all(v);
+    const std::span<float> all = v;
     EXPECT_EQ(v.data(), all.data());
     EXPECT_EQ(15U, all.size());
     all[3] = 19.5F;
     EXPECT_EQ(19.5F, v[3]);
     const std::span<const float> view(std::as_const(v));
     EXPECT_EQ(v.data(), view.data());
+    v[0] = 2.5F;
+    EXPECT_EQ(2.5F, FirstOf(v));
+    EXPECT_EQ(19.5F, FirstOf(v.subspan(3)));
 
-    // An iterator's address, end() included, is had without a refusal.
+    // std::to_address has no way around the iterator's check: it reads
+    // through operator->, which refuses end().
     EXPECT_EQ(v.data(), std::to_address(v.begin()));
-    EXPECT_EQ(all.data() + all.size(), std::to_address(v.end()));
 }
+
+#if !defined(__clang__) || __clang_major__ >= 15 || defined(_LIBCPP_VERSION)
+// Clang 14 can't compile libstdc++ 12's subrange, which views::counted makes.
+// std::views::counted makes a range of the vector's own iterators, not a
+// std::span: its end is a step, checked when the range is made, and so is
+// every step inside it.
+TEST(SuVectorCxx20, ViewsCountedStepsTheCheckedIterators) {
+    suVector<int> v = {1, 2, 3, 4};
+    const auto middle = std::views::counted(v.begin() + 1, 2);
+    static_assert(
+        std::is_same_v<const std::ranges::subrange<suVector<int>::iterator>, decltype(middle)>);
+    EXPECT_EQ((std::vector<int>{2, 3}), std::vector<int>(middle.begin(), middle.end()));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(std::views::counted(v.begin() + 1, 4)); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(std::views::counted(v.begin(), -1)); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(middle.end()[2]); }));
+}
+#endif
 
 TEST(SuVectorCxx20, RangesAlgorithmsWork) {
     suVector<int> v(5);
@@ -200,11 +241,12 @@ TEST(SuVectorCxx20, RangesAlgorithmsWork) {
     EXPECT_EQ((std::vector<int>{7, 4, 2, 0, -1}), out);
 }
 
-// A view as C++20 code sees it: a contiguous, sized, borrowed range and a
-// view, so std::span takes it (the way out of the checks) and std::views
-// pipelines work over it.
+// A view as C++20 code sees it: a random-access, sized, borrowed range and a
+// view, so std::views pipelines work over it, and a std::span asked for by
+// name takes it (the way out of the checks).
 using View = suSpan<float>;
-static_assert(std::ranges::contiguous_range<View>);
+static_assert(!std::ranges::contiguous_range<View>);
+static_assert(std::ranges::random_access_range<View>);
 static_assert(std::ranges::sized_range<View>);
 static_assert(std::ranges::borrowed_range<View>);
 static_assert(std::ranges::view<View>);
@@ -252,7 +294,6 @@ TEST(SuSpanCxx20, SpanAndViewsSeeTheViewsElements) {
     EXPECT_EQ(part.data(), unchecked.data());
     EXPECT_EQ(5U, unchecked.size());
     EXPECT_EQ(part.data(), std::ranges::data(part));
-    EXPECT_EQ(part.data() + part.size(), std::to_address(part.end()));  // NOLINT: its end
 
     std::vector<float> out;
 #if !defined(__clang__) || __clang_major__ >= 15 || defined(_LIBCPP_VERSION)
@@ -436,6 +477,51 @@ constexpr AlgorithmCase kAlgorithmCases[] = {
      },
      {6, 5, 4, 3},
      kLonger},
+    {"copy into a counted_iterator of a counted_iterator",
+     [](auto& l, auto& s) {
+         std::copy(l.begin() + 2, l.end(),
+                   std::counted_iterator(std::counted_iterator(s.begin(), 6), 6));
+     },
+     {3, 4, 5, 6},
+     kLonger},
+    {"ranges::copy into a counted_iterator of a counted_iterator",
+     [](auto& l, auto& s) {
+         std::ranges::copy(l.begin() + 2, l.end(),
+                           std::counted_iterator(std::counted_iterator(s.begin(), 6), 6));
+     },
+     {3, 4, 5, 6},
+     kLonger},
+    {"equal against a counted_iterator of a counted_iterator",
+     [](auto& l, auto& s) {
+         static_cast<void>(std::equal(
+             l.begin(), l.end(), std::counted_iterator(std::counted_iterator(s.begin(), 8), 8)));
+     },
+     kShorter, kLonger},
+#if !defined(__clang__) || __clang_major__ >= 15 || defined(_LIBCPP_VERSION)
+    // Clang 14 can't compile libstdc++ 12's views for any range.
+    {"copy into take | take",
+     [](auto& l, auto& s) {
+         auto out = std::ranges::subrange(s.begin(), std::unreachable_sentinel) |
+                    std::views::take(6) | std::views::take(6);
+         std::copy(l.begin() + 2, l.end(), out.begin());
+     },
+     {3, 4, 5, 6},
+     kLonger},
+    {"ranges::copy into take | take",
+     [](auto& l, auto& s) {
+         auto out = std::ranges::subrange(s.begin(), std::unreachable_sentinel) |
+                    std::views::take(6) | std::views::take(6);
+         std::ranges::copy(l.begin() + 2, l.end(), out.begin());
+     },
+     {3, 4, 5, 6},
+     kLonger},
+    // views::counted makes its end by a checked step: nothing is written
+    {"copy into views::counted",
+     [](auto& l, auto& s) {
+         std::ranges::copy(l.begin() + 2, l.end(), std::views::counted(s.begin(), 6).begin());
+     },
+     kShorter, kLonger},
+#endif
     {"copy into a reverse_iterator of a reverse_iterator",
      [](auto& l, auto& s) {
          std::copy(l.begin() + 2, l.end(),
@@ -477,6 +563,115 @@ TEST(SuVectorAlgorithms, ATooShortDestinationOrSecondSourceIsRefused) {
                 EXPECT_EQ(around, std::ranges::count(v->last(around), kUntouched));
             }
         }
+    }
+}
+
+// Ranges that mean nothing: two vectors' iterators, or one vector's in
+// reverse order. No step of the iterators can leave their own vector, so
+// every algorithm either answers or refuses with 12.5, on every library; it
+// never reads or writes outside, which the sanitizer and memcheck presets
+// check (the vectors are whole allocations, so any read past one is
+// reported). Bytes, as libraries hand byte ranges to memcmp and memmove.
+using Byte = unsigned char;
+using ByteIterator = suVector<Byte>::iterator;
+
+struct MeaninglessCase {
+    const char* what;
+    void (*run)(ByteIterator first, ByteIterator last, suVector<Byte>& other);
+};
+
+constexpr MeaninglessCase kMeaninglessCases[] = {
+    // reading
+    {"lexicographical_compare_three_way",
+     [](auto f, auto l, auto& o) {
+         static_cast<void>(std::lexicographical_compare_three_way(f, l, o.begin(), o.end()));
+     }},
+    {"lexicographical_compare",
+     [](auto f, auto l, auto& o) {
+         static_cast<void>(std::lexicographical_compare(f, l, o.begin(), o.end()));
+     }},
+    {"equal of four",
+     [](auto f, auto l, auto& o) { static_cast<void>(std::equal(f, l, o.begin(), o.end())); }},
+    {"equal", [](auto f, auto l, auto& o) { static_cast<void>(std::equal(f, l, o.begin())); }},
+    {"mismatch",
+     [](auto f, auto l, auto& o) { static_cast<void>(std::mismatch(f, l, o.begin(), o.end())); }},
+    {"count", [](auto f, auto l, auto&) { static_cast<void>(std::count(f, l, Byte{0})); }},
+    {"find", [](auto f, auto l, auto&) { static_cast<void>(std::find(f, l, Byte{7})); }},
+    {"ranges::lexicographical_compare",
+     [](auto f, auto l, auto& o) {
+         static_cast<void>(std::ranges::lexicographical_compare(f, l, o.begin(), o.end()));
+     }},
+    {"ranges::equal",
+     [](auto f, auto l, auto& o) {
+         static_cast<void>(std::ranges::equal(f, l, o.begin(), o.end()));
+     }},
+    // writing
+    {"copy", [](auto f, auto l, auto& o) { std::copy(f, l, o.begin()); }},
+    {"copy_backward", [](auto f, auto l, auto& o) { std::copy_backward(f, l, o.end()); }},
+    {"move", [](auto f, auto l, auto& o) { std::move(f, l, o.begin()); }},
+    {"copy into it", [](auto f, auto l, auto& o) { std::copy(o.begin(), o.end(), f + (l - l)); }},
+    {"fill", [](auto f, auto l, auto&) { std::fill(f, l, Byte{9}); }},
+    {"reverse", [](auto f, auto l, auto&) { std::reverse(f, l); }},
+    {"sort", [](auto f, auto l, auto&) { std::sort(f, l); }},
+    {"ranges::copy", [](auto f, auto l, auto& o) { std::ranges::copy(f, l, o.begin()); }},
+    {"ranges::fill", [](auto f, auto l, auto&) { std::ranges::fill(f, l, Byte{9}); }},
+    {"ranges::sort", [](auto f, auto l, auto&) { std::ranges::sort(f, l); }},
+};
+
+TEST(SuVectorAlgorithms, AMeaninglessRangeAnswersOrIsRefused) {
+    suVector<Byte> a = {1, 2, 3, 4};
+    suVector<Byte> b = {1, 2, 3, 4, 5, 6, 7, 8};
+    struct Range {
+        const char* what = nullptr;
+        ByteIterator first;
+        ByteIterator last;
+    };
+    const Range ranges[] = {
+        {"from a short vector to a long one's begin", a.begin(), b.begin()},
+        {"from a long vector to a short one's begin", b.begin(), a.begin()},
+        {"from a vector's end to its begin", b.end(), b.begin()},
+        {"backwards inside a vector", b.begin() + 5, b.begin() + 2},
+    };
+    for (const Range& range : ranges) {
+        for (const MeaninglessCase& c : kMeaninglessCases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", " << range.what);
+            suVector<Byte> other = {4, 3, 2, 1};
+            try {
+                c.run(range.first, range.last, other);
+            } catch (double refusal) {
+                EXPECT_EQ(12.5, refusal);
+            }
+        }
+    }
+}
+
+// The review's cases, by name: a copy through take of take (a
+// counted_iterator of a counted_iterator, which a library unwrapped to a
+// pointer when the iterator inside was contiguous), and libstdc++'s byte
+// compare, which took last1 - first1 for memcmp's length.
+TEST(SuVectorAlgorithms, TheReviewsCasesStayInside) {
+    suVector<int> big = {1, 2, 3, 4, 5, 6, 7, 8};
+    suVector<int> small(2);
+#if !defined(__clang__) || __clang_major__ >= 15 || defined(_LIBCPP_VERSION)
+    // Clang 14 can't compile libstdc++ 12's views for any range.
+    auto out = std::ranges::subrange(small.begin(), std::unreachable_sentinel) |
+               std::views::take(8) | std::views::take(8);
+    // NOLINTNEXTLINE(modernize-use-ranges): the review's own std::copy
+    EXPECT_TRUE(RejectsWith12_5([&] { std::copy(big.begin(), big.end(), out.begin()); }));
+    EXPECT_EQ((std::vector<int>{1, 2}), std::vector<int>(small.begin(), small.end()));
+#endif
+    suVector<unsigned char> a(4);
+    suVector<unsigned char> b(8);
+    suVector<unsigned char> c(4);
+    // Any answer, or the refusal: libc++ compares the distance, -4, with c's
+    // length and answers less; libstdc++ steps a's iterator until c ends.
+    // What matters is that nothing outside the three is read (the sanitizer
+    // and memcheck presets).
+    try {
+        static_cast<void>(
+            std::lexicographical_compare_three_way(a.begin(), b.begin(), c.begin(), c.end()));
+    } catch (double refusal) {
+        EXPECT_EQ(12.5, refusal);
     }
 }
 

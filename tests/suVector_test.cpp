@@ -22,6 +22,14 @@
 
 #include "refusal.h"
 
+// The header's helper macros end with it; only the version's outlive it.
+#if defined(SUVECTOR_CONSTEXPR) || defined(SUVECTOR_INLINE) || defined(SUVECTOR_LIFETIMEBOUND) || \
+    defined(SUVECTOR_UNSAFE_BUFFER_BEGIN) || defined(SUVECTOR_UNSAFE_BUFFER_END) ||               \
+    defined(SUVECTOR_NO_EXCEPTIONS) || defined(SUVECTOR_BEGIN_NAMESPACE) ||                       \
+    defined(SUVECTOR_END_NAMESPACE)
+#error "a helper macro of the header is left defined"
+#endif
+
 namespace {
 
 constexpr int kCount = 15;
@@ -480,11 +488,6 @@ TEST(SuVectorIterators, ArithmeticInsideIsPlainRandomAccess) {
     suVector<int>::const_iterator constant = it;  // every iterator converts to the const one
     EXPECT_EQ(constant, first);
     EXPECT_EQ(std::addressof(v[0]), constant.operator->());
-
-    // The address, end() included, is had without a refusal.
-    using Traits = std::pointer_traits<suVector<int>::iterator>;
-    EXPECT_EQ(v.data(), Traits::to_address(first));
-    EXPECT_EQ(v.data() + kCount, Traits::to_address(end));  // NOLINT: one past the end
 }
 
 TEST(SuVectorEnds, FrontAndBackAreTheFirstAndLastElementsAndRefuseWhenEmpty) {
@@ -655,12 +658,51 @@ TEST(SuVectorIterators, RefuseToReachOutsideAndChangeNothing) {
     }
 }
 
+// Steps of other integer types, checked as they were passed: each would
+// land inside the vector if it were first cut to a ptrdiff_t (on 32-bit
+// targets for the long long ones).
+TEST(SuVectorIterators, StepsOfEveryWidthAreCheckedAsPassed) {
+    suVector<int> v(kCount);
+    std::iota(v.begin(), v.end(), 0);
+    constexpr long long k2To32 = 1LL << 32;
+    constexpr std::size_t kMostSize = SIZE_MAX;
+    struct Case {
+        const char* what;
+        void (*act)(suVector<int>& vector);
+    };
+    constexpr Case refused[] = {
+        {"end() + size_t(-1)", [](auto& w) { static_cast<void>(w.end() + kMostSize); }},
+        {"size_t(-1) + end()", [](auto& w) { static_cast<void>(kMostSize + w.end()); }},
+        {"end() += SIZE_MAX", [](auto& w) { w.end() += SIZE_MAX; }},
+        {"end()[size_t(-1)]", [](auto& w) { static_cast<void>(w.end()[kMostSize]); }},
+        {"begin() -= size_t(-1)", [](auto& w) { w.begin() -= kMostSize; }},
+        {"begin() - size_t(-2)", [](auto& w) { static_cast<void>(w.begin() - (kMostSize - 1)); }},
+        {"begin()[2^32 + 1]", [](auto& w) { static_cast<void>(w.begin()[k2To32 + 1]); }},
+        {"begin() + 2^32 + 1", [](auto& w) { static_cast<void>(w.begin() + (k2To32 + 1)); }},
+        {"end() - (2^32 + 1)", [](auto& w) { static_cast<void>(w.end() - (k2To32 + 1)); }},
+        {"begin() += ULLONG_MAX", [](auto& w) { w.begin() += ULLONG_MAX; }},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(RejectsWith12_5([&] { c.act(v); }));
+    }
+    // ... and inside, where they land
+    EXPECT_EQ(3, *(v.begin() + 3U));
+    EXPECT_EQ(3, *(3ULL + v.begin()));
+    EXPECT_EQ(kCount - 2, *(v.end() - std::size_t{2}));
+    EXPECT_EQ(4, v.begin()[static_cast<short>(4)]);
+    EXPECT_EQ(kCount - 1, v.end()[-1LL]);
+    auto it = v.begin();
+    it += static_cast<unsigned char>(5);
+    it -= std::uint64_t{1};
+    EXPECT_EQ(4, *it);
+}
+
 TEST(SuVectorIterators, OneOfNoVectorRefusesEveryRead) {
     const suVector<float>::iterator none;
     EXPECT_EQ(none, suVector<float>::iterator());
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(*none); }));
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(none + 1); }));
-    EXPECT_EQ(nullptr, std::pointer_traits<suVector<float>::iterator>::to_address(none));
 }
 
 TEST(SuVectorCopyFrom, CopiesEveryElementWhenTheLengthsAgree) {

@@ -401,6 +401,56 @@ TYPED_TEST(SuVectorWideIntegers, ALengthIsTakenAtItsFullWidth) {
     }
 }
 
+// Index types that are no integer type of the standard's: unscoped
+// enumerations, at their underlying type's width, and the 128-bit pair
+// wherever the compiler has them. This file is built as strict ISO C++, where
+// the standard library doesn't call those two integers, and the answers must
+// be the GNU modes'.
+// NOLINTBEGIN(cppcoreguidelines-use-enum-class,*-enum-size): unscoped is what is tested
+enum Slot : unsigned long long { kNear = 1, kFar = (1ULL << 32) + 1 };
+enum Below : signed char { kBelow = -1 };
+// NOLINTEND(cppcoreguidelines-use-enum-class,*-enum-size)
+#ifdef __SIZEOF_INT128__
+__extension__ using Int128 = __int128;
+__extension__ using Uint128 = unsigned __int128;
+#endif
+
+TEST(SuVectorOtherIndexTypes, AreCheckedAtTheirFullWidth) {
+    suVector<int> v = Counting(kWide, 0);
+    const suVector<int>& constant = v;
+    const suSpan<int> view = v;
+    // an unscoped enumeration: kFar, cut to an int, would be 1
+    EXPECT_EQ(&v[1], &v[kNear]);
+    EXPECT_EQ(&v[1], &view[kNear]);
+    EXPECT_EQ(1, *(v.begin() + kNear));
+    EXPECT_TRUE(RejectsWith12_5([&] { v[kFar] = -1; }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(constant[kBelow]); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { view[kFar] = -1; }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(v.first(kFar)); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(v.begin() + kFar); }));
+    EXPECT_THROW(static_cast<void>(suVector<char>(kFar)), std::bad_alloc);
+    EXPECT_EQ(1, suVector<char>(kNear).size());
+#ifdef __SIZEOF_INT128__
+    // 2^64 + 3: cut to any narrower width, it is 3
+    const Int128 far = (Int128{1} << 64) | 3;
+    EXPECT_EQ(&v[3], &v[Int128{3}]);
+    EXPECT_EQ(&v[3], &view[Uint128{3}]);
+    EXPECT_EQ(3, v.begin()[Int128{3}]);
+    for (const Int128 index : {far, Int128{-1}, -far, static_cast<Int128>(~Uint128{0} >> 1)}) {
+        EXPECT_TRUE(RejectsWith12_5([&] { v[index] = -1; }));
+        EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(constant[index]); }));
+        EXPECT_TRUE(RejectsWith12_5([&] { view[index] = -1; }));
+        EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(v.begin() + index); }));
+        EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(view.subspan(1, index)); }));
+    }
+    EXPECT_TRUE(RejectsWith12_5([&] { v[~Uint128{0}] = -1; }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(v.end() - static_cast<Uint128>(far)); }));
+    EXPECT_THROW(static_cast<void>(suVector<char>(far)), std::bad_alloc);
+    EXPECT_EQ(3, suVector<char>(Uint128{3}).size());
+#endif
+    EXPECT_EQ(ElementsOf(Counting(kWide, 0)), ElementsOf(v));
+}
+
 // What users write with std::vector and std::array, with the vector instead.
 namespace user {
 
@@ -469,6 +519,7 @@ TEST(SuVectorInOrdinaryCode, StandardContainersHoldThemAndGrowByMoving) {
 TEST(SuVectorInOrdinaryCode, AssignmentsOfAnyLengthInContainersAndLoops) {
     std::map<std::string, suVector<double>> byName;
     byName["a"] = suVector<double>{1.0, 2.0};
+    // cppcheck-suppress redundantAssignment ; a second length is what is tested
     byName["a"] = suVector<double>{3.0, 4.0, 5.0};
     const suVector<double> longer(40);
     byName["b"] = longer;

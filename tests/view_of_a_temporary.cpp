@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The checked-vector authors
 // SPDX-License-Identifier: BSL-1.0
-// Views of a temporary vector, kept past the statement that made it: Clang
-// must warn of both (the build test turns the warning into an error).
+// Views of a temporary vector, and a std::span of one, kept past the
+// statement that made them: Clang must warn of each (the build test turns the
+// warning into an error).
+#include <span>
+
 #include "suVector.h"
 
 namespace {
@@ -11,5 +14,7 @@ suVector<float> Measure() { return suVector<float>(4); }
 int main() {
     const suSpan<const float> whole = Measure();
     const suSpan<float> part = Measure().subspan(1, 2);
-    return static_cast<int>(whole.size() + part.size());
+    const std::span<const float> unchecked = Measure();
+    return static_cast<int>(static_cast<std::size_t>(whole.size() + part.size()) +
+                            unchecked.size());
 }

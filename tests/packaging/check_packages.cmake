@@ -7,11 +7,11 @@
 #
 #   cmake -DBUILD=dir -DWORK=dir -DHOST=Linux|Windows -DOBJDUMP=objdump
 #         -DVERSION=x.y.z [-DARCHITECTURE=amd64|i386] [-DLAUNCHER=a|b|c]
-#         [-DSHARED_RUNTIME=ON] [-DMODULE=ON] -P check_packages.cmake
+#         [-DSHARED_RUNTIME=ON] -DHEADERS=a.h|b.h -P check_packages.cmake
 # LAUNCHER is the emulator command, if any, with | between its words.
 # SHARED_RUNTIME: the build links the shared C++ runtime, so the program may
-# need it (the package then depends on it). MODULE: the build made the
-# module, whose source the development files then include.
+# need it (the package then depends on it). HEADERS: the header file set's
+# files, relative to the project's source.
 cmake_minimum_required(VERSION 3.25)
 set(run_program ${CMAKE_CURRENT_LIST_DIR}/../../cmake/RunProgram.cmake)
 string(REPLACE "|" ";" launcher "${LAUNCHER}")
@@ -69,21 +69,18 @@ else()
         share/doc/checked-vector/changelog.gz
         share/doc/checked-vector/copyright
         share/man/man1/checked-vector-demo.1.gz)
-    set(development_files
-        include/suGrid.h
-        include/suSpan.h
-        include/suVector.h
+    string(REPLACE "|" ";" development_files "${HEADERS}")
+    list(APPEND development_files
+        share/checked-vector/suVector.cppm
         share/checked-vector/suVector.natvis
         share/checked-vector/suVector_printers.py
         share/cmake/checked-vector/checked-vector-config.cmake
         share/cmake/checked-vector/checked-vector-config-version.cmake
+        share/cmake/checked-vector/checked-vector-module.cmake
         share/cmake/checked-vector/checked-vector-targets.cmake
         share/doc/libchecked-vector-dev/changelog.gz
         share/doc/libchecked-vector-dev/copyright
         share/pkgconfig/checked-vector.pc)
-    if(MODULE)
-        list(APPEND development_files share/checked-vector/suVector.cppm)
-    endif()
 
     file(GLOB tgz ${WORK}/packages/*.tar.gz)
     run(${CMAKE_COMMAND} -E tar tf ${tgz})

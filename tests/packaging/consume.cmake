@@ -3,10 +3,20 @@
 # Builds the consumer project in WORK one way and runs it, as another project
 # would use the installed or source checked vector.
 #
-#   cmake -DHOW=find_package|add_subdirectory|FetchContent|pkg-config
+#   cmake -DHOW=find_package|add_subdirectory|FetchContent
 #         -DWORK=dir -DPREFIX=install-prefix -DSOURCE=project-source
-#         -DCXX=compiler [-DCXX_FLAGS=...] [-DGENERATOR=...] [-DTOOLCHAIN=file]
-#         [-DVERSION=1.0] [-DEXPECT=refused -DFOUND=x.y.z] [-DIMPORT=ON] -P consume.cmake
+#         -DCXX=compiler [-DGENERATOR=...] [-DTOOLCHAIN=file] [-DVERSION=1.0]
+#         [-DEXPECT=refused -DFOUND=x.y.z]
+#         [-DIMPORT=ON [-DSTANDARDS=20|23] [-DIMPORT_INTO=target] [-DIMPORT_STD=gate]
+#          [-DEXPECT=refused-import -DWHY=text]] [-DWITHOUT=file] -P consume.cmake
+#
+# IMPORT: the consumer imports the module into one program for each of
+# STANDARDS, with extensions and without, and each is run. IMPORT_INTO names
+# another target to add the module to; refused-import expects the configure
+# to fail with WHY, CMake's line wrapping aside. WITHOUT: a file of PREFIX to
+# leave out of a copy of it, which the consumer uses instead. IMPORT_STD:
+# one C++23 program that imports std too, through CMake's experimental
+# support, IMPORT_STD being the value of its gate.
 cmake_minimum_required(VERSION 3.25)
 set(consumer ${CMAKE_CURRENT_LIST_DIR}/consumer)
 file(REMOVE_RECURSE ${WORK})
@@ -18,51 +28,67 @@ function(run)
     set(out "${out}" PARENT_SCOPE)
 endfunction()
 
-if(HOW STREQUAL "pkg-config")
-    set(ENV{PKG_CONFIG_PATH} ${PREFIX}/share/pkgconfig)
-    run(pkg-config --cflags checked-vector)
-    string(STRIP "${out}" cflags)
-    if(NOT status EQUAL 0 OR NOT cflags MATCHES "^-I[^ ]+$")
-        message(FATAL_ERROR "pkg-config --cflags: status ${status}, '${out}'")
-    endif()
-    separate_arguments(flags UNIX_COMMAND "${CXX_FLAGS} ${cflags}")
-    run(${CXX} -std=c++17 -Wall -Wextra -Werror ${flags} ${consumer}/app.cpp -o ${WORK}/app)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "compile with ${cflags}:\n${out}")
-    endif()
-else()
-    set(configure ${CMAKE_COMMAND} -S ${consumer} -B ${WORK} -G ${GENERATOR}
-        -DCMAKE_CXX_COMPILER=${CXX} -DHOW=${HOW} -DCHECKED_VECTOR_SOURCE=${SOURCE}
-        -DCMAKE_PREFIX_PATH=${PREFIX} -DCHECKED_VECTOR_VERSION=${VERSION})
-    if(TOOLCHAIN)
-        list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
-    endif()
-    if(IMPORT)
-        list(APPEND configure -DIMPORT=ON)
-    endif()
-    run(${configure})
-    if(EXPECT STREQUAL "refused")
-        string(REPLACE "." "\\." found "${FOUND}")
-        if(status EQUAL 0 OR NOT out MATCHES "checked-vector-config.cmake, version: ${found}")
-            message(FATAL_ERROR "version ${VERSION} should be refused, with the version found:\n${out}")
-        endif()
-        return()
-    endif()
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "configure:\n${out}")
-    endif()
-    run(${CMAKE_COMMAND} --build ${WORK})
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "build:\n${out}")
-    endif()
-    # Nothing but the library: none of the project's programs or tests.
-    file(GLOB_RECURSE extras ${WORK}/*checked-vector-demo* ${WORK}/*suVector_test*)
-    if(extras)
-        message(FATAL_ERROR "the consumer built the project's own targets: ${extras}")
-    endif()
+# A copy of the install that lacks one file.
+if(WITHOUT)
+    file(COPY ${PREFIX}/ DESTINATION ${WORK}/prefix)
+    file(REMOVE ${WORK}/prefix/${WITHOUT})
+    set(PREFIX ${WORK}/prefix)
 endif()
 
-run(${WORK}/app)
-if(NOT status EQUAL 0 OR NOT out STREQUAL "refused 12.5, kept 2.5\n")
-    message(FATAL_ERROR "app: status ${status}, output '${out}'")
+set(configure ${CMAKE_COMMAND} -S ${consumer} -B ${WORK} -G ${GENERATOR}
+    -DCMAKE_CXX_COMPILER=${CXX} -DHOW=${HOW} -DCHECKED_VECTOR_SOURCE=${SOURCE}
+    -DCMAKE_PREFIX_PATH=${PREFIX} -DCHECKED_VECTOR_VERSION=${VERSION})
+if(TOOLCHAIN)
+    list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
 endif()
+if(IMPORT)
+    list(APPEND configure -DIMPORT=ON -DIMPORT_INTO=${IMPORT_INTO} -DIMPORT_STD=${IMPORT_STD})
+endif()
+run(${configure})
+if(EXPECT STREQUAL "refused")
+    string(REPLACE "." "\\." found "${FOUND}")
+    if(status EQUAL 0 OR NOT out MATCHES "checked-vector-config.cmake, version: ${found}")
+        message(FATAL_ERROR "version ${VERSION} should be refused, with the version found:\n${out}")
+    endif()
+    return()
+elseif(EXPECT STREQUAL "refused-import")
+    # The whole of the error is WHY, as CMake wraps it.
+    set(said "")
+    if(out MATCHES "CMake Error at [^\n]*\n((  [^\n]*\n)+)")
+        string(REPLACE "\n  " " " said "${CMAKE_MATCH_1}")
+        string(STRIP "${said}" said)
+    endif()
+    if(status EQUAL 0 OR NOT said STREQUAL WHY)
+        message(FATAL_ERROR "the import should be refused with\n  ${WHY}\n${out}")
+    endif()
+    return()
+endif()
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "configure:\n${out}")
+endif()
+run(${CMAKE_COMMAND} --build ${WORK})
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "build:\n${out}")
+endif()
+# Nothing but the library: none of the project's programs or tests.
+file(GLOB_RECURSE extras ${WORK}/*checked-vector-demo* ${WORK}/*suVector_test*)
+if(extras)
+    message(FATAL_ERROR "the consumer built the project's own targets: ${extras}")
+endif()
+
+set(apps app)
+if(IMPORT_STD)
+    set(apps app-import-std)
+elseif(IMPORT)
+    set(apps "")
+    string(REPLACE "|" ";" standards "${STANDARDS}")
+    foreach(standard IN LISTS standards)
+        list(APPEND apps app-c++${standard}-extensions-ON app-c++${standard}-extensions-OFF)
+    endforeach()
+endif()
+foreach(app IN LISTS apps)
+    run(${WORK}/${app})
+    if(NOT status EQUAL 0 OR NOT out STREQUAL "refused 12.5, kept 2.5\n")
+        message(FATAL_ERROR "${app}: status ${status}, output '${out}'")
+    endif()
+endforeach()

@@ -3,13 +3,32 @@
 // Uses the vector as a consumer would. The conversion from double and the
 // shadowing name are this project's own choices, which the library's
 // -Wconversion and -Wshadow would refuse: they show those flags stay home.
+#ifdef CONSUMER_IMPORTS_STD
+import std;
+#endif
 #ifdef CONSUMER_IMPORTS
 import suVector;
+
+// The standard and extensions this program was built with are the ones its
+// target asked for, so the module was built with them too (or the import
+// would have failed): none was forced on it.
+#if EXPECTED_STANDARD == 20
+static_assert(__cplusplus == 202002L);
+#elif EXPECTED_STANDARD == 23
+static_assert(__cplusplus == 202302L);
+#else
+static_assert(__cplusplus > 202302L);
+#endif
+#if EXPECTED_EXTENSIONS == defined(__STRICT_ANSI__)
+#error "GNU extensions are not as the target asked"
+#endif
 #else
 #include <suVector.h>
 #endif
 
+#ifndef CONSUMER_IMPORTS_STD
 #include <iostream>
+#endif
 
 int main() {
     double measured = 2.5;

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The checked-vector authors
+// SPDX-License-Identifier: BSL-1.0
+// Must not compile, one case a build (REFUSED_<case>): each would otherwise
+// reach an int by a conversion that cuts or rounds the value, or makes a
+// vector of elements it can't hold. The build tests expect the header's own
+// reason for each.
+#include <atomic>
+#include <cstddef>
+#include <utility>
+
+#include "suGrid.h"
+
+namespace {
+struct Wrapper {
+    int value;
+    operator int() const { return value; }  // NOLINT(*-explicit-*): what is refused
+};
+}  // namespace
+
+int main() {
+    suVector<int> v(4);
+    const suVector<int>& constant = v;
+    const suSpan<int> view = v;
+    auto it = v.begin();
+    std::atomic<long long> atomic{(1LL << 32) + 2};
+    const Wrapper wrapper{1};
+    const double real = 1e10;
+    suGrid<int> grid(2, 2);
+#if defined(REFUSED_bool_index)
+    v[true] = 1;
+#elif defined(REFUSED_floating_index)
+    v[real] = 1;
+#elif defined(REFUSED_atomic_index)
+    v[atomic] = 1;
+#elif defined(REFUSED_converting_class_index)
+    static_cast<void>(constant[wrapper]);
+#elif defined(REFUSED_scoped_enumeration_index)
+    view[std::byte{1}] = 1;
+#elif defined(REFUSED_floating_length)
+    const suVector<int> w(2.5);
+#elif defined(REFUSED_floating_count)
+    static_cast<void>(view.subspan(1, 0.5));
+#elif defined(REFUSED_atomic_count)
+    static_cast<void>(v.first(atomic));
+#elif defined(REFUSED_floating_step)
+    it += 1.5;
+#elif defined(REFUSED_bool_step)
+    static_cast<void>(it[true]);
+#elif defined(REFUSED_const_element)
+    const suVector<const int> w(1);
+#elif defined(REFUSED_volatile_element)
+    const suVector<volatile int> w(1);
+#elif defined(REFUSED_reference_element)
+    const suVector<int&> w(1);
+#elif defined(REFUSED_grid_floating_column)
+    grid(1, 0.5) = 1;
+#elif defined(REFUSED_grid_bool_row)
+    static_cast<void>(std::as_const(grid).row(true));
+#elif defined(REFUSED_grid_floating_shape)
+    const suGrid<int> other(2.5, 3);
+#elif defined(REFUSED_block_scoped_enumeration)
+    static_cast<void>(grid.view().block(std::byte{1}, 0, 1, 1));
+#elif defined(REFUSED_column_converting_class_index)
+    grid.column(0)[wrapper] = 1;
+#endif
+    return static_cast<int>(static_cast<double>(atomic.load() + wrapper.value) + real) +
+           constant[0] + view[0] + *it + grid(1, 1);
+}
