@@ -4,8 +4,8 @@
 // each through g(r, c), against a std::vector indexed by hand at
 // r * cols + c, with at, with raw [], and with a stand-in for a hardened
 // std::mdspan (each index checked against its own extent, a trap where the
-// grid throws). A row's size is its element count, a power of 4, so that each
-// grid is square: 8 x 8 to 4096 x 4096.
+// grid throws). A row's size is its element count, at the vector's rows'
+// sizes: square grids, 8 x 8 to 4096 x 4096 from 64 up.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -23,12 +23,18 @@ using bench::Checked;
 using bench::Hardened;
 using bench::hide;
 using bench::Raw;
+// Every row's sizes, as the vector's rows have them. (A function of the
+// file's own here, with GCC 12's -fpatchable-function-entry, made the
+// file's patch table name copies of shared inline functions that the linker
+// drops, and the link failed.)
+using bench::Sizes;
 
-// The side of a square grid of state.range(0) elements.
+// The side of the largest square grid of at most state.range(0) elements:
+// 8 x 8 to 4096 x 4096 at the powers of 4 from 64 up, and 3 x 3 at 15.
 int sideOf(const benchmark::State& state) {
     int side = 1;
-    while (static_cast<std::int64_t>(side) * side < state.range(0)) {
-        side *= 2;
+    while (static_cast<std::int64_t>(side + 1) * (side + 1) <= state.range(0)) {
+        ++side;
     }
     return side;
 }
@@ -141,24 +147,17 @@ void GridStencil(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n * n);
 }
 
-// 8 x 8 to 4096 x 4096.
-void GridSizes(benchmark::internal::Benchmark* b) {
-    for (std::int64_t n = 64; n <= (std::int64_t{1} << 24); n *= 4) {
-        b->Arg(n);
-    }
-}
-
 }  // namespace
 
-BENCHMARK_TEMPLATE(GridWriteRowMajor, Checked)->Apply(GridSizes);
-BENCHMARK_TEMPLATE(GridWriteRowMajor, Raw)->Apply(GridSizes);
-BENCHMARK_TEMPLATE(GridWriteRowMajor, At)->Apply(GridSizes);
-BENCHMARK_TEMPLATE(GridWriteRowMajor, Hardened)->Apply(GridSizes);
-BENCHMARK_TEMPLATE(GridWriteColumnMajor, Checked)->Apply(GridSizes);
-BENCHMARK_TEMPLATE(GridWriteColumnMajor, Raw)->Apply(GridSizes);
-BENCHMARK_TEMPLATE(GridWriteColumnMajor, At)->Apply(GridSizes);
-BENCHMARK_TEMPLATE(GridWriteColumnMajor, Hardened)->Apply(GridSizes);
-BENCHMARK_TEMPLATE(GridStencil, Checked)->Apply(GridSizes);
-BENCHMARK_TEMPLATE(GridStencil, Raw)->Apply(GridSizes);
-BENCHMARK_TEMPLATE(GridStencil, At)->Apply(GridSizes);
-BENCHMARK_TEMPLATE(GridStencil, Hardened)->Apply(GridSizes);
+BENCHMARK_TEMPLATE(GridWriteRowMajor, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(GridWriteRowMajor, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(GridWriteRowMajor, At)->Apply(Sizes);
+BENCHMARK_TEMPLATE(GridWriteRowMajor, Hardened)->Apply(Sizes);
+BENCHMARK_TEMPLATE(GridWriteColumnMajor, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(GridWriteColumnMajor, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(GridWriteColumnMajor, At)->Apply(Sizes);
+BENCHMARK_TEMPLATE(GridWriteColumnMajor, Hardened)->Apply(Sizes);
+BENCHMARK_TEMPLATE(GridStencil, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(GridStencil, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(GridStencil, At)->Apply(Sizes);
+BENCHMARK_TEMPLATE(GridStencil, Hardened)->Apply(Sizes);

@@ -95,7 +95,8 @@ TEST(SuGridAccess, AnIndexIsNeverCutToAnIntFirst) {
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(grid(std::size_t(-1), 0)); }));
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(grid(0, (1ULL << 32) + 1)); }));
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(grid(static_cast<signed char>(-1), 1)); }));
-    enum Place { first, second, beyond };  // unscoped: taken as its underlying type
+    // Unscoped, as the case is: taken as its underlying type.
+    enum Place { first, second, beyond };  // NOLINT(*-use-enum-class,performance-enum-size)
     EXPECT_EQ(11, grid(second, second));
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(grid(first, beyond)); }));
 }
@@ -297,8 +298,7 @@ TEST(SuGridValues, CopiesMovesAssignmentAndSwapTakeTheWholeShape) {
     const int* const array = c.data();
     suGrid<int> moved = std::move(c);
     EXPECT_EQ(array, moved.data());
-    // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move): left empty, as the vector
-    // is
+    // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move): left empty
     EXPECT_EQ(0, c.rows());
     EXPECT_EQ(0, c.cols());
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(c(0, 0)); }));
@@ -320,11 +320,11 @@ TEST(SuGridValues, FromAVectorAndBackWithoutACopy) {
     suVector<int> values = {1, 2, 3, 4, 5, 6};
     const int* const array = values.data();
     EXPECT_TRUE(RejectsWith12_5([&] { suGrid<int>(std::move(values), 4, 2); }));
+    // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move): refused, left as it was
     EXPECT_THROW(suGrid<int>(std::move(values), -2, -3), std::bad_alloc);
-    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move): refused, left as it
-    // was
     ASSERT_EQ(6, values.size());
     suGrid<int> grid(std::move(values), 2, 3);
+    // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     EXPECT_EQ(array, grid.data());
     EXPECT_EQ(6, grid(1, 2));
     suVector<int> back = std::move(grid).release();
