@@ -1,20 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The checked-vector authors
 // SPDX-License-Identifier: BSL-1.0
-// Views of a temporary vector, and a std::span of one, kept past the
+// Views of a temporary vector or grid, and a std::span of a vector, kept past the
 // statement that made them: Clang must warn of each (the build test turns the
 // warning into an error).
 #include <span>
 
-#include "suVector.h"
+#include "suGrid.h"
 
 namespace {
 suVector<float> Measure() { return suVector<float>(4); }
+suGrid<float> Sample() { return suGrid<float>(2, 2); }
 }  // namespace
 
 int main() {
     const suSpan<const float> whole = Measure();
     const suSpan<float> part = Measure().subspan(1, 2);
     const std::span<const float> unchecked = Measure();
-    return static_cast<int>(static_cast<std::size_t>(whole.size() + part.size()) +
-                            unchecked.size());
+    const suStridedSpan<float> column = Sample().column(1);
+    const suGridSpan<float> block = Sample().block(0, 0, 1, 1);
+    return static_cast<int>(
+        static_cast<std::size_t>(whole.size() + part.size() + column.size() + block.size()) +
+        unchecked.size());
 }
