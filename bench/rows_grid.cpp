@@ -44,18 +44,19 @@ template <typename Access>
 struct GridOf {
     struct Grid {
         std::vector<float> cells;
-        int cols;
+        int cols = 0;
     };
-    static Grid make(int rows, int cols) { return {Raw::make(rows * cols), cols}; }
+    static Grid make(int rows, int cols) { return {.cells = Raw::make(rows * cols), .cols = cols}; }
     static float& at(Grid& g, int r, int c) {
-        return Access::at(g.cells, static_cast<std::size_t>(r) * static_cast<std::size_t>(g.cols) +
-                                       static_cast<std::size_t>(c));
+        return Access::at(g.cells,
+                          (static_cast<std::size_t>(r) * static_cast<std::size_t>(g.cols)) +
+                              static_cast<std::size_t>(c));
     }
 };
 template <>
 struct GridOf<Checked> {
     using Grid = suGrid<float>;
-    static Grid make(int rows, int cols) { return Grid(rows, cols); }
+    static Grid make(int rows, int cols) { return {rows, cols}; }
     static float& at(Grid& g, int r, int c) { return g(r, c); }
 };
 // What a hardened std::mdspan does: each index against its own extent, and
@@ -66,20 +67,19 @@ template <>
 struct GridOf<HardenedGrid> {
     struct Grid {
         std::vector<float> cells;
-        int rows;
-        int cols;
+        int rows = 0;
+        int cols = 0;
     };
-    static Grid make(int rows, int cols) { return {Raw::make(rows * cols), rows, cols}; }
+    static Grid make(int rows, int cols) {
+        return {.cells = Raw::make(rows * cols), .rows = rows, .cols = cols};
+    }
     static float& at(Grid& g, int r, int c) {
-        if (__builtin_expect(
-                static_cast<long>(static_cast<unsigned>(r) >= static_cast<unsigned>(g.rows)), 0) !=
-                0 ||
-            __builtin_expect(
-                static_cast<long>(static_cast<unsigned>(c) >= static_cast<unsigned>(g.cols)), 0) !=
-                0) {
+        const bool outside = static_cast<unsigned>(r) >= static_cast<unsigned>(g.rows) ||
+                             static_cast<unsigned>(c) >= static_cast<unsigned>(g.cols);
+        if (__builtin_expect(static_cast<long>(outside), 0) != 0) {
             __builtin_trap();
         }
-        return g.cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(g.cols) +
+        return g.cells[(static_cast<std::size_t>(r) * static_cast<std::size_t>(g.cols)) +
                        static_cast<std::size_t>(c)];
     }
 };
