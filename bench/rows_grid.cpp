@@ -57,6 +57,7 @@ template <>
 struct GridOf<Checked> {
     using Grid = suGrid<float>;
     static Grid make(int rows, int cols) { return {rows, cols}; }
+    // cppcheck-suppress constParameter ; a const grid gives const elements
     static float& at(Grid& g, int r, int c) { return g(r, c); }
 };
 // What a hardened std::mdspan does: each index against its own extent, and
@@ -66,6 +67,7 @@ struct HardenedGrid {};
 template <>
 struct GridOf<HardenedGrid> {
     struct Grid {
+        // cppcheck-suppress unusedStructMember ; at() reads it
         std::vector<float> cells;
         int rows = 0;
         int cols = 0;

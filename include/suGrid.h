@@ -122,6 +122,18 @@ constexpr bool isConstantEvaluated() noexcept {
 #endif
 }
 
+// Whether two runs of count elements lie apart in memory, the span of each
+// from its first element to its last; run time only, where std::less orders
+// pointers into any two arrays.
+template <typename V>
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): copyStrided's own
+bool apart(const V* to, int toStride, const V* from, int fromStride, int count) {
+    const V* const toLast = advanced(to, static_cast<std::ptrdiff_t>(count - 1) * toStride);
+    const V* const fromLast = advanced(from, static_cast<std::ptrdiff_t>(count - 1) * fromStride);
+    constexpr std::less<const V*> before{};
+    return before(toLast, from) || before(fromLast, to);
+}
+
 // count elements from `from`, `fromStride` apart, copied onto count from
 // `to`, `toStride` apart. Runs that share memory copy as if through a
 // temporary, whatever their strides; while compiling, where pointers into
@@ -131,15 +143,7 @@ SUVECTOR_CONSTEXPR void copyStrided(V* to, int toStride, const V* from, int from
     if (count == 0 || (to == from && toStride == fromStride)) {
         return;
     }
-    bool apart = !isConstantEvaluated();
-    if (apart) {
-        const V* const toLast = advanced(to, static_cast<std::ptrdiff_t>(count - 1) * toStride);
-        const V* const fromLast =
-            advanced(from, static_cast<std::ptrdiff_t>(count - 1) * fromStride);
-        constexpr std::less<const V*> before{};
-        apart = before(toLast, from) || before(fromLast, to);
-    }
-    if (apart) {
+    if (!isConstantEvaluated() && apart(to, toStride, from, fromStride, count)) {
         for (int i = 0; i < count; ++i) {
             *advanced(to, static_cast<std::ptrdiff_t>(i) * toStride) =
                 *advanced(from, static_cast<std::ptrdiff_t>(i) * fromStride);

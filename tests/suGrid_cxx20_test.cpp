@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <compare>
 #include <iterator>
+#include <numeric>
 #include <ranges>
 #include <type_traits>
 #include <utility>
@@ -57,11 +58,7 @@ TEST(SuGridRanges, ElementsRowsAndColumnsGoThroughTheStandardViews) {
 #if !defined(__clang__) || __clang_major__ >= 15 || defined(_LIBCPP_VERSION)
     EXPECT_TRUE(std::ranges::equal(std::vector{23, 13, 3}, grid.column(3) | std::views::reverse));
     auto sums = grid.each_row() | std::views::transform([](suSpan<int> row) {
-                    int sum = 0;
-                    for (const int x : row) {
-                        sum += x;
-                    }
-                    return sum;
+                    return std::accumulate(row.begin(), row.end(), 0);
                 });
     EXPECT_TRUE(std::ranges::equal(std::vector{5, 35, 65}, sums));
     EXPECT_EQ(3, std::ranges::distance(grid.each_row() | std::views::reverse));

@@ -58,6 +58,7 @@ void requireSame(const suGrid<int>& grid, const Model& model) {
     for (std::size_t i = 0; i < model.cells.size(); ++i) {
         const auto r = static_cast<int>(i / static_cast<std::size_t>(model.cols));
         const auto c = static_cast<int>(i % static_cast<std::size_t>(model.cols));
+        // cppcheck-suppress accessMoved ; a grid moved onto, not from
         require(grid(r, c) == model.cells[i], "elements match the model");
     }
 }
@@ -245,6 +246,7 @@ void exercise(FuzzedDataProvider& input) {
                         std::swap(model, otherModel);
                         break;
                 }
+                // cppcheck-suppress accessMoved ; a moved-from grid is 0 x 0, as its model
                 requireSame(other, otherModel);
                 break;
             default: {  // to a vector and back, as another shape of the same count

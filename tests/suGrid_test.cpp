@@ -243,7 +243,7 @@ TEST(SuGridRowsAndFlat, AreViewsOfTheGridsOwnElements) {
     // A range-for over the grid visits every element row by row.
     std::vector<int> elements;
     for (const int x : grid) {
-        elements.push_back(x);
+        elements.push_back(x);  // cppcheck-suppress useStlAlgorithm ; the range-for is the case
     }
     EXPECT_EQ(std::vector<int>({0, 1, 2, 3, 10, 11, 12, 13, 20, 21, 22, 23}), elements);
     grid.block(0, 1, 2, 2).fill(5);
