@@ -277,6 +277,7 @@ void exercise(FuzzedDataProvider& input) {
                     // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
                     require(flat.size() == static_cast<int>(model.cells.size()),
                             "a refused vector is left as it was");
+                    // cppcheck-suppress accessMoved ; refused above, so left as it was
                     grid = suGrid<int>(std::move(flat), model.rows, model.cols);
                 }
                 break;
