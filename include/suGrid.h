@@ -436,14 +436,14 @@ public:
 
     private:
         friend class suGridRows;
-        constexpr iterator(suGridSpan<T> of, int row) noexcept : grid(of), at(row) {}
+        constexpr iterator(const suGridSpan<T>& of, int row) noexcept : grid(of), at(row) {}
 
         suGridSpan<T> grid;
         int at = 0;
     };
 
     constexpr suGridRows() noexcept = default;
-    constexpr explicit suGridRows(suGridSpan<T> of) noexcept : grid(of) {}
+    constexpr explicit suGridRows(const suGridSpan<T>& of) noexcept : grid(of) {}
 
     [[nodiscard]] constexpr iterator begin() const noexcept { return {grid, 0}; }
     [[nodiscard]] constexpr iterator end() const noexcept { return {grid, grid.rows()}; }
