@@ -46,15 +46,16 @@ import json
 import os
 import pathlib
 import platform
+import queue
 import re
 import shutil
-import statistics
 import subprocess
 import sys
 import time
 
 import disassembly
-from ratios import LIMITS, TABLE_SIZES, cells, medians, per_element, ratios_of, read, table
+from ratios import (FIELDS, TABLE_SIZES, cells, read, read_samples, sample_lines, samples_path,
+                    summarise, table, times_of, write_samples)
 
 SOURCE = pathlib.Path(__file__).resolve().parent.parent
 # Each function starts on a 64-byte boundary and then this many bytes of
@@ -95,8 +96,6 @@ CONFIGURATIONS = [
 TIMES = {"sweep": (0.02, 3), "check": (0.02, 9), "program": (0.05, 15), "smoke": (0.002, 2)}
 # The tables' sizes, and the rows that have none, for a single build.
 PROGRAM_FILTER = "/(15|4096)$|Make<.*>/1048576$|RejectAndCatch"
-FIELDS = ["configuration", "row", "peer", "size", "measure", "median", "lowest", "highest",
-          "builds"]
 
 
 def folder_of(name, shift, build_root):
@@ -178,6 +177,11 @@ def size_text(number):
     return f"{number} bytes"
 
 
+def side_by_side(record):
+    runs = record.get("side_by_side", 1)
+    return f", {runs} builds run at once, each on a CPU of its own" if runs > 1 else ""
+
+
 def describe(record):
     """The machine record in words, as the README states it."""
     parts = []
@@ -195,43 +199,63 @@ def describe(record):
     text = (f"{record['cpu']}, {record['cores']} CPUs seen; caches as sysfs gives them: "
             f"{', '.join(parts)}. Compilers: {compilers}. {record['placements']} placements "
             f"per configuration, {record['seconds'] / 60:.0f} minutes ({record['seconds']:,} s), "
-            f"{record['date']}.")
+            f"{record['date']}{side_by_side(record)}.")
     for rerun in record.get("reruns", []):
         text += (f" Measured again: {rerun['what']}, {rerun['placements']} placements, "
-                 f"{rerun['seconds']:,} s, {rerun['date']}.")
+                 f"{rerun['seconds']:,} s{side_by_side(rerun)}, {rerun['date']}.")
     return text
 
 
-def summarise(samples):
-    """The CSV's lines from (configuration, row, peer, size, measure) -> a
-    value from each build."""
-    for (configuration, row, peer, size, measure), values in samples.items():
-        yield {"configuration": configuration, "row": row, "peer": peer, "size": size,
-               "measure": measure, "median": f"{statistics.median(values):.6g}",
-               "lowest": f"{min(values):.6g}", "highest": f"{max(values):.6g}",
-               "builds": len(values)}
+def merge(kept, measured, replaced=(), again=False):
+    """The samples file's lines after a run: with `again` (a check or a
+    filter) the run's lines join the kept ones as a run of their own;
+    otherwise they replace the kept lines of the (configuration, row) pairs
+    in `replaced`, or, with none named, all of them."""
+    if again:
+        run = 1 + max((int(line["run"]) for line in kept), default=-1)
+        return kept + [{**line, "run": run} for line in measured]
+    if not replaced:
+        return list(measured)
+    return [line for line in kept
+            if (line["configuration"], line["row"]) not in replaced] + list(measured)
 
 
-def write_csv(out, lines, keep_from=None, replaced=()):
-    """The lines into `out`, sorted by configuration as CONFIGURATIONS lists
-    them and then by row, peer, size and measure; with `keep_from`, that
-    file's lines that weren't measured again stay, but for those of the
-    (configuration, row) pairs in `replaced`."""
-    lines = list(lines)
-    if keep_from is not None and keep_from.exists():
-        measured = {tuple(str(line[k]) for k in FIELDS[:5]) for line in lines}
-        with open(keep_from, newline="") as f:
-            lines += [line for line in csv.DictReader(f)
-                      if tuple(line[k] for k in FIELDS[:5]) not in measured
-                      and (line["configuration"], line["row"]) not in replaced]
+def write_csv(out, lines):
+    """The results' lines into `out`, sorted by configuration as
+    CONFIGURATIONS lists them and then by row, peer, size and measure."""
     order = {c[0]: i for i, c in enumerate(CONFIGURATIONS)}
-    lines.sort(key=lambda l: (order.get(l["configuration"], len(order)), l["configuration"],
-                              l["row"], l["peer"], int(l["size"]), l["measure"]))
+    lines = sorted(lines, key=lambda l: (order.get(l["configuration"], len(order)),
+                                         l["configuration"], l["row"], l["peer"],
+                                         int(l["size"]), l["measure"]))
     out.parent.mkdir(parents=True, exist_ok=True)
     with open(out, "w", newline="") as f:
         writer = csv.DictWriter(f, fieldnames=FIELDS)
         writer.writeheader()
         writer.writerows(lines)
+
+
+def run_all(programs, filters, options, side_by_side):
+    """Every program run once with its configuration's filter, `side_by_side`
+    at a time, each pinned to a CPU of its own: the samples file's lines."""
+    cpus = sorted(os.sched_getaffinity(0))[-side_by_side:]
+    free = queue.Queue()
+    for cpu in cpus:
+        free.put(cpu)
+
+    def one(name, shift, program):
+        cpu = free.get()
+        try:
+            pinned = ["taskset", "-c", str(cpu)] if side_by_side > 1 else []
+            times = times_of(pinned + [str(program)],
+                             [*options, f"--benchmark_filter={filters[name]}"])
+        finally:
+            free.put(cpu)
+        return list(sample_lines(name, shift or 0, 0, times))
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=side_by_side) as pool:
+        futures = [pool.submit(one, name, shift, program)
+                   for (name, *_), shift, program in programs]
+        return [line for future in futures for line in future.result()]
 
 
 def undecided_filters(results_path, configurations, only=None, rows=None):
@@ -279,6 +303,8 @@ def main():
     parser.add_argument("--repetitions", type=int, help="repetitions, for the mode's")
     parser.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1),
                         help="builds made side by side (default: 6, or fewer CPUs)")
+    parser.add_argument("--side-by-side", type=int, default=1, metavar="N",
+                        help="builds run at once, each on a CPU of its own (default: 1)")
     parser.add_argument("--build-dir", default=str(SOURCE / "build" / "bench-matrix"))
     parser.add_argument("--out", help="the CSV; its machine record goes beside it")
     args = parser.parse_args()
@@ -331,38 +357,36 @@ def main():
         print(f"{len(programs)} builds in {time.monotonic() - started:.0f} s", file=sys.stderr)
 
     started = time.monotonic()
-    samples = {}
     first_builds = {}
-    for (name, *_), shift, program in programs:
+    for (name, *_), _, program in programs:
         first_builds.setdefault(name, program.parent.parent)
-        times = medians(str(program), [*run_options, f"--benchmark_filter={filters[name]}"])
-        ratios = ratios_of(times)
-        for (row, peer, size), ratio in ratios.items():
-            samples.setdefault((name, row, peer, size, "ratio"), []).append(ratio)
-        for (row, peer, size), ns in per_element(times).items():
-            if peer == "Checked" or row in LIMITS or (row, peer, size) in ratios:
-                samples.setdefault((name, row, peer, size, "ns_per_element"), []).append(ns)
+    measured = run_all(programs, filters, run_options, args.side_by_side)
     seconds = time.monotonic() - started
 
-    merge = args.check or args.filter is not None or args.rows is not None
-    lines = list(summarise(samples))
+    merged = args.check or args.filter is not None
+    kept = read_samples(samples_path(out)) if merged or args.rows else []
     # New or changed rows: none of their old lines may stay beside the new.
-    replaced = ({(line["configuration"], line["row"]) for line in lines}
-                if args.rows and not args.check else set())
-    write_csv(out, lines, keep_from=out if merge else None, replaced=replaced)
+    replaced = ({(line["configuration"], line["row"]) for line in measured}
+                if args.rows and not merged else set())
+    lines = merge(kept, measured, replaced, again=merged)
+    write_samples(samples_path(out), lines)
+    write_csv(out, summarise(lines))
+    rerun = merged or args.rows is not None
     record_path = out.with_suffix(".json")
     options = {"min_time": min_time, "repetitions": repetitions}
-    if merge and record_path.exists():
+    if rerun and record_path.exists():
         record = json.loads(record_path.read_text())
         what = "; ".join(part for part, chosen in (
             ("the undecided cells", args.check), (f"the rows matching {args.rows}", args.rows),
             (f"the benchmarks matching {args.filter}", args.filter)) if chosen)
         record.setdefault("reruns", []).append(
             {"what": what, "placements": len(shifts), "benchmark_options": options,
-             "seconds": round(seconds), "date": time.strftime("%Y-%m-%d")})
+             "side_by_side": args.side_by_side, "seconds": round(seconds),
+             "date": time.strftime("%Y-%m-%d")})
     else:
         record = machine([c for c in configurations if c[1]], seconds, mode, options)
         record["placements"] = len(shifts)
+        record["side_by_side"] = args.side_by_side
     record_path.write_text(json.dumps(record, indent=2) + "\n")
 
     # What is left of the checks, from each configuration's first placement.
@@ -371,7 +395,7 @@ def main():
         if disassembly.objects_of(folder):
             counted += disassembly.measure(folder, name)
     if counted:
-        disassembly.write(out.parent / "disassembly.csv", counted, keep_others=merge)
+        disassembly.write(out.parent / "disassembly.csv", counted, keep_others=rerun)
 
     results, names = read(out)
     print(f"{mode}: {len(shifts)} builds per configuration, {seconds:.0f} s of runs; "

@@ -13,32 +13,41 @@ no test.
     ratios.py RESULTS_CSV... --span ROW:PEER[,ROW:PEER] [--configurations A,B] [--from SIZE]
               [--to SIZE] [--measure ns_per_element]
 
-A later CSV's cells replace an earlier one's (a re-run of single cells). The
-CSV has one line per configuration, row, peer, size and measure, with the
-median, lowest and highest over the builds that measured it:
+A later CSV's cells replace an earlier one's. Each run of matrix.py keeps
+every repetition's time of every benchmark in the samples file beside the
+CSV (SAMPLES, gzipped; the format at read_samples), and the CSV is made from
+it (summarise), one line per configuration, row, peer, size and measure:
 
-    configuration,row,peer,size,measure,median,lowest,highest,builds
+    configuration,row,peer,size,measure,median,low,high,lowest,highest,builds
 
 `measure` is `ratio` (the checked vector's time over the peer's, both from
-one run of one build) or `ns_per_element` (the peer's own time per element;
-the peer `Checked` is the vector itself).
+one repetition of one run of one build, where the two are interleaved with
+every other benchmark) or `ns_per_element` (the peer's own time per element;
+the peer `Checked` is the vector itself). `median` is the median over the
+builds (placements) of each build's median, what a user's build can expect;
+`low` and `high` bound it at CONFIDENCE, by a bootstrap that draws the
+placements and, within each, its repetitions; `lowest` and `highest` are the
+builds' own medians at the ends, and `builds` how many there are.
 
-A cell with a goal is met, missed or undecided, judged on the values as the
-tables show them (two decimals): undecided when its builds straddle the goal
-(the lowest meets it, the highest doesn't) and the highest is more than NOISE
-times the lowest, so that where the code sits decides more than the goal's
-margin; otherwise met when the median meets the goal, missed when it doesn't.
+A cell with a goal is met where its interval lies at or under the goal,
+missed where it lies above, and undecided otherwise, all as the tables show
+them (two decimals). A row's peer without a goal has a reason instead (its
+`reasons`).
 """
 import argparse
 import collections
 import csv
+import gzip
+import io
 import json
+import statistics
 import subprocess
 import sys
+import zlib
 
 # Each row of the benchmark: its name, how it reads in a table, its peers with
-# the largest ratio against each that meets the goal (None: reported, no
-# goal), and, where the defaults don't fit:
+# the largest ratio against each that meets the goal, or (peer, None, why)
+# for a peer shown with no goal, and, where the defaults don't fit:
 # - bound: what sets the loop's pace instead of its own work (a chain of
 #   dependent additions, the memory's latency); such a row can't show what a
 #   check costs, so it has no goal, and the tables say what bounds it;
@@ -48,24 +57,31 @@ import sys
 # - vectors: how many arrays of the row's length it reads or writes, for
 #   where its data fill each cache (default 1; every element is 4 bytes).
 # A plain (name, label, peers) tuple is a row with every default.
-Row = collections.namedtuple("Row", "name label peers bound plot sizes vectors",
-                             defaults=(None, None, None, 1))
-# Against raw indexing there is no goal where raw is vectorised and a loop
-# that may throw can't be; a range-for needs no index, and there
-# std::vector's own loop is the peer.
-ACCESS_PEERS = [("Hardened", 1.05), ("At", 1.05), ("Raw", None)]
-GRID_PEERS = [("At", 1.05), ("Hardened", None), ("Raw", None)]
+Row = collections.namedtuple("Row", "name label peers bound plot sizes vectors reasons",
+                             defaults=(None, None, None, 1, None))
+# A range-for needs no index, and there std::vector's own loop is the peer.
+UNCHECKED = (
+    "Raw", None, "unchecked indexing shows what any check costs: vectorised where a loop "
+    "that may throw in its middle can't be")
+ACCESS_PEERS = [("Hardened", 1.05), ("At", 1.05), UNCHECKED]
+TRAPPED = ("Hardened", None, "a trap keeps nothing done before it, where a refusal that "
+           "can be caught must: shown, the goal is against `at`")
+GRID_PEERS = [("At", 1.05), TRAPPED, UNCHECKED]
+STEPPED = ("where `std::vector`'s iterators are pointers the algorithm takes a `memmove` or "
+           "a vectorised loop, and the vector's checked step per element is the promise's "
+           "price")
+FLOOR = "a few nanoseconds, at the benchmark loop's floor, for any length"
 # The program's own length and one that fits the first cache.
 TABLE_SIZES = [15, 4096]
 ROWS = [
     ("WriteInOrder", "indexed write", ACCESS_PEERS),
     ("WriteInOrderThroughPointer", "indexed write through a pointer", ACCESS_PEERS),
     Row("WriteInOrderWide", "indexed write, `std::size_t` index",
-        [("At", 1.05), ("Hardened", None), ("Raw", None)], plot="values-views"),
+        [("At", 1.05), TRAPPED, UNCHECKED], plot="values-views"),
     ("SumInOrder", "indexed sum of ints", ACCESS_PEERS),
     # Three vectors indexed at once; against the trap, reported.
     Row("FilterInOrder", "eight-tap filter over three vectors",
-        [("At", 1.05), ("Hardened", None), ("Raw", None)], vectors=2),
+        [("At", 1.05), TRAPPED, UNCHECKED], vectors=2),
     Row("ReadAtRandom", "random reads", ACCESS_PEERS, bound="latency"),
     ("RangeForWrite", "range-for write", [("Raw", 1.05)]),
     ("RangeForSum", "range-for sum of ints", [("Raw", 1.05)]),
@@ -74,23 +90,26 @@ ROWS = [
     Row("BulkCopy", "`copy_from`", [("Raw", 1.05)], vectors=2),
     ("FillMember", "`fill`", [("Raw", 1.05)]),
     Row("Equals", "`==` of ints", [("Raw", 1.05)], vectors=2),
-    # A checked step per element can be the promise's price here.
-    Row("CopyAlgorithm", "`std::copy`", [("Raw", None)], plot="algorithms", vectors=2),
-    Row("RangesCopy", "`std::ranges::copy`", [("Raw", None)], plot="algorithms", vectors=2),
+    Row("CopyAlgorithm", "`std::copy`", [("Raw", None, STEPPED)], plot="algorithms",
+        vectors=2),
+    Row("RangesCopy", "`std::ranges::copy`", [("Raw", None, STEPPED)], plot="algorithms",
+        vectors=2),
     Row("FillAlgorithm", "`std::fill`", [("Raw", 1.05)], plot="algorithms"),
     Row("RangesFillAlgorithm", "`std::ranges::fill`", [("Raw", 1.05)], plot="algorithms"),
-    Row("EqualAlgorithm", "`std::equal` of ints", [("Raw", None)], plot="algorithms",
-        vectors=2),
+    Row("EqualAlgorithm", "`std::equal` of ints", [("Raw", None, STEPPED)],
+        plot="algorithms", vectors=2),
     Row("RejectAndCatch", "a rejection, thrown and caught", [("At", 0.70)], plot="none"),
     # For making, one size that fills the second cache instead of 4096.
-    Row("Make", "making", [("NewArray", 1.03), ("Raw", None)], plot="algorithms",
+    Row("Make", "making", [("NewArray", 1.03), ("Raw", None, "`std::vector`'s making is "
+        "shown beside; the goal is against the zeroed array it is made of")],
+        plot="algorithms",
         sizes=[15, 1048576]),
     Row("CopyConstruct", "copy construction", [("Raw", 1.05)], plot="values-views", vectors=2),
     Row("CopyAssign", "copy assignment between lengths", [("Raw", 1.05)], plot="none",
         vectors=2),
-    # A few nanoseconds, at the benchmark loop's floor: shown, with no goal.
-    Row("MoveConstruct", "move construction and back", [("Raw", None)], plot="none"),
-    Row("MoveAssign", "move assignment, there and back", [("Raw", None)], plot="none"),
+    Row("MoveConstruct", "move construction and back", [("Raw", None, FLOOR)], plot="none"),
+    Row("MoveAssign", "move assignment, there and back", [("Raw", None, FLOOR)],
+        plot="none"),
     # Far below the others: a plot of its own, so that theirs stay readable.
     Row("Swap", "`swap`", [("Raw", 1.05)], plot="swap"),
     # Views, against std::span over a std::vector; at and the hardened []
@@ -102,8 +121,8 @@ ROWS = [
         plot="values-views"),
     Row("ViewCopyFrom", "`copy_from` between views", [("Raw", 1.05)], plot="values-views",
         vectors=2),
-    # Two checks against none, for a view's two words: shown.
-    Row("MakeSubview", "making a sub-view", [("Raw", None)], plot="none"),
+    Row("MakeSubview", "making a sub-view", [("Raw", None, "two checks against none, for a "
+        "view's two words: the checks are all there is to time")], plot="none"),
     # The grid, g(r, c), against a std::vector indexed by hand at r * cols + c;
     # Hardened is a stand-in for a hardened std::mdspan, each index against
     # its extent. Sizes are element counts: 8 x 8 and 64 x 64.
@@ -123,21 +142,33 @@ PEER_NAMES = {
 BOUNDS = {"latency": "bound by latency"}
 # The rows with no checked vector of their own: the memory's limit.
 LIMITS = ["MemoryWrite", "MemoryCopy"]
-# How far apart a cell's builds may lie, highest over lowest, before a
-# spread across its goal leaves it undecided.
-NOISE = 1.3
+# The verdicts' confidence, and how many draws the bootstrap makes.
+CONFIDENCE = 0.95
+RESAMPLES = 2000
 # The goals hold at the program's own length and from this size up; below
 # it a loop's set-up is most of its time.
 GOALS_FROM = 64
+FIELDS = ["configuration", "row", "peer", "size", "measure", "median", "low", "high",
+          "lowest", "highest", "builds"]
+SAMPLE_FIELDS = ["configuration", "row", "variant", "size", "placement", "run", "times"]
+
+
+def samples_path(results_path):
+    """Where the repetitions behind a results CSV are kept."""
+    return results_path.with_name(results_path.stem + "-samples.csv.gz")
 
 
 def rows():
-    """ROWS with every field: a bound row has no goal."""
+    """ROWS with every field: peers as (peer, goal) pairs, the reason for
+    each peer without a goal in `reasons`; a bound row has no goal."""
     result = []
     for entry in ROWS:
         row = entry if isinstance(entry, Row) else Row(*entry)
+        reasons = {p[0]: p[2] for p in row.peers if len(p) > 2}
         if row.bound:
-            row = row._replace(peers=[(peer, None) for peer, _ in row.peers])
+            reasons = {p[0]: BOUNDS[row.bound] for p in row.peers}
+        row = row._replace(peers=[(p[0], None if row.bound else p[1]) for p in row.peers],
+                           reasons=reasons)
         if row.plot is None:
             indexed = any(peer in ("At", "Hardened") for peer, _ in row.peers)
             row = row._replace(plot="indexed" if indexed else "loops")
@@ -150,38 +181,38 @@ def shown(value):
     return float(f"{value:.2f}")
 
 
-def verdict(goal, median, lowest, highest):
-    """'met', 'missed' or 'undecided' (see the top of this file); None
-    without a goal."""
+def verdict(goal, low, high):
+    """'met' where the interval [low, high] lies at or under the goal,
+    'missed' where it lies above, 'undecided' where it holds the goal, all
+    as shown; None without a goal."""
     if goal is None:
         return None
-    median, lowest, highest = shown(median), shown(lowest), shown(highest)
-    if lowest <= goal < highest and highest > NOISE * lowest:
-        return "undecided"
-    return "met" if median <= goal else "missed"
+    if shown(high) <= goal:
+        return "met"
+    return "missed" if shown(low) > goal else "undecided"
 
 
 MARKS = {"met": "", "missed": "*", "undecided": "?", None: ""}
 
 
-def medians(program, options):
-    """Each benchmark's median time from one run of `program`, with
-    interleaved repetitions, keyed by its name; later options override
+def times_of(program, options):
+    """Every benchmark's real time in each repetition of one run of
+    `program` (a command's words), each repetition interleaved at random
+    with every other benchmark's, keyed by name; later options override
     earlier ones."""
     command = [
-        program,
+        *program,
         "--benchmark_enable_random_interleaving=true",
         "--benchmark_repetitions=15",
-        "--benchmark_report_aggregates_only=true",
         "--benchmark_format=json",
         *options,
     ]
     run = json.loads(subprocess.run(command, check=True, capture_output=True, text=True).stdout)
-    return {
-        b["run_name"]: b["real_time"]
-        for b in run["benchmarks"]
-        if b.get("aggregate_name") == "median"
-    }
+    found = {}
+    for benchmark in run["benchmarks"]:
+        if benchmark.get("run_type") == "iteration":
+            found.setdefault(benchmark["run_name"], []).append(benchmark["real_time"])
+    return found
 
 
 def split(name):
@@ -192,37 +223,110 @@ def split(name):
     return row, peer.rstrip(">") or row, int(size) if size else 0
 
 
-def ratios_of(times):
-    """(row, peer, size) -> the vector's time over the peer's, from the times
-    of one run."""
-    result = {}
-    for name, time in times.items():
-        row, peer, size = split(name)
-        if peer == "Checked":
-            continue
-        checked = times.get(f"{row}<Checked>" + (f"/{size}" if size else ""))
-        if checked is not None:
-            result[(row, peer, size)] = checked / time
-    return result
+def sample_lines(configuration, placement, run, times):
+    """The samples file's lines for one run of one build."""
+    for name, values in times.items():
+        row, variant, size = split(name)
+        yield {"configuration": configuration, "row": row, "variant": variant, "size": size,
+               "placement": placement, "run": run,
+               "times": " ".join(f"{value:.5g}" for value in values)}
 
 
-def per_element(times):
-    """(row, peer, size) -> nanoseconds per element, from one run."""
-    return {split(name): time / max(split(name)[2], 1) for name, time in times.items()}
+def write_samples(path, lines):
+    """The samples, gzipped with no time stamp, so that the same samples
+    make the same file."""
+    text = io.StringIO()
+    writer = csv.DictWriter(text, fieldnames=SAMPLE_FIELDS, lineterminator="\n")
+    writer.writeheader()
+    writer.writerows(sorted(lines, key=lambda l: (
+        l["configuration"], l["row"], l["variant"], int(l["size"]), int(l["placement"]),
+        int(l["run"]))))
+    path.parent.mkdir(parents=True, exist_ok=True)
+    with open(path, "wb") as f, gzip.GzipFile(fileobj=f, mode="wb", mtime=0) as packed:
+        packed.write(text.getvalue().encode())
+
+
+def read_samples(path):
+    """The samples file's lines: one per benchmark (a row and a variant, the
+    vector `Checked` or a peer, at a size) of one run of one build, with the
+    real time of each of its repetitions in nanoseconds, separated by
+    spaces. `placement` is the build's shift, `run` counts the runs that
+    measured it (0 for the sweep, then each check)."""
+    if not path.exists():
+        return []
+    with gzip.open(path, "rt", newline="") as f:
+        return list(csv.DictReader(f))
+
+
+def interval(groups, seed):
+    """The median over groups (placements) of each group's median, and its
+    bounds at CONFIDENCE, by a bootstrap that draws the groups and, within
+    each, its values."""
+    import numpy  # Debian's python3-numpy; only the summary needs it
+
+    generator = numpy.random.default_rng(seed)
+    groups = [numpy.asarray(group, dtype=float) for group in groups]
+    drawn = numpy.column_stack([
+        numpy.median(generator.choice(group, (RESAMPLES, len(group))), axis=1)
+        for group in groups])
+    picks = generator.integers(len(groups), size=drawn.shape)
+    middles = numpy.median(numpy.take_along_axis(drawn, picks, axis=1), axis=1)
+    tail = (1 - CONFIDENCE) / 2 * 100
+    low, high = numpy.percentile(middles, [tail, 100 - tail])
+    return statistics.median(numpy.median(group) for group in groups), low, high
+
+
+def cell_values(lines):
+    """(configuration, row, peer, size, measure) -> placement -> values:
+    the ratio of each repetition of the vector to the same repetition of
+    the peer in one run, and each variant's time per element."""
+    times = {}
+    for line in lines:
+        key = (line["configuration"], line["row"], line["variant"], int(line["size"]))
+        times.setdefault(key, {})[(int(line["placement"]), int(line["run"]))] = [
+            float(value) for value in line["times"].split()]
+    found = {}
+    for (configuration, row, variant, size), runs in times.items():
+        checked = times.get((configuration, row, "Checked", size), {})
+        for (placement, run), values in runs.items():
+            per_element = found.setdefault((configuration, row, variant, size,
+                                            "ns_per_element"), {})
+            per_element.setdefault(placement, []).extend(v / max(size, 1) for v in values)
+            mine = checked.get((placement, run))
+            if variant != "Checked" and mine:
+                ratios = found.setdefault((configuration, row, variant, size, "ratio"), {})
+                ratios.setdefault(placement, []).extend(
+                    c / v for c, v in zip(mine, values))
+    return found
+
+
+def summarise(lines):
+    """The results CSV's lines from the samples' (see the top of this
+    file)."""
+    for key, by_placement in sorted(cell_values(lines).items()):
+        groups = [by_placement[p] for p in sorted(by_placement)]
+        if key[4] == "ratio":
+            seed = zlib.crc32("|".join(map(str, key)).encode())
+            middle, low, high = interval(groups, seed)
+        else:
+            middle = statistics.median(statistics.median(g) for g in groups)
+            low = high = middle
+        own = [statistics.median(g) for g in groups]
+        yield dict(zip(FIELDS, [*key, *(f"{v:.6g}" for v in (middle, low, high, min(own),
+                                                              max(own))), len(groups)]))
 
 
 def read(*paths):
-    """(configuration, row, peer, size, measure) -> (median, lowest, highest,
-    builds), and the configurations in the order they were written; a later
-    file's cells replace an earlier one's."""
+    """(configuration, row, peer, size, measure) -> (median, low, high,
+    lowest, highest, builds), and the configurations in the order they were
+    written; a later file's cells replace an earlier one's."""
     results, configurations = {}, []
     for path in paths:
         with open(path, newline="") as f:
             for line in csv.DictReader(f):
                 key = (line["configuration"], line["row"], line["peer"], int(line["size"]),
                        line["measure"])
-                results[key] = (float(line["median"]), float(line["lowest"]),
-                                float(line["highest"]), int(line["builds"]))
+                results[key] = (*(float(line[k]) for k in FIELDS[5:10]), int(line["builds"]))
                 if line["configuration"] not in configurations:
                     configurations.append(line["configuration"])
     return results, configurations
@@ -247,21 +351,20 @@ def cells(results, configurations, smallest=0):
                                    and k[4] == "ratio"):
                     if size < smallest or not reported(size):
                         continue
-                    middle, low, high, _ = results[(configuration, row.name, peer, size,
-                                                    "ratio")]
+                    _, low, high, *_ = results[(configuration, row.name, peer, size, "ratio")]
                     found.append((configuration, row, peer, size, goal,
-                                  verdict(goal, middle, low, high)))
+                                  verdict(goal, low, high)))
     return found
 
 
 def heading(results):
     """The line above a table: how many builds each median is of, and what
     the marks mean."""
-    builds = sorted({v[3] for v in results.values()})
+    builds = sorted({v[5] for v in results.values()})
     counts = " or ".join(str(b) for b in builds)
-    return (f"median of {counts} builds per configuration [lowest-highest]; * marks a missed "
-            f"goal, ? a cell its builds can't decide (lowest <= goal < highest, and highest "
-            f"over lowest > {NOISE})")
+    return (f"median over {counts} builds per configuration [its {CONFIDENCE:.0%} interval]; "
+            f"* marks a missed goal (the interval above it), ? an undecided one (the "
+            f"interval holds it)")
 
 
 def table(results, configurations, sizes, markdown):
@@ -287,8 +390,8 @@ def table(results, configurations, sizes, markdown):
                     if cell is None:
                         cells_shown.append("")
                         continue
-                    middle, low, high, _ = cell
-                    mark = MARKS[verdict(goal, middle, low, high)]
+                    middle, low, high, *_ = cell
+                    mark = MARKS[verdict(goal, low, high)]
                     cells_shown.append(f"{middle:.2f}{mark} [{low:.2f}-{high:.2f}]")
                 if row.bound:
                     target = BOUNDS.get(row.bound, f"bound by {row.bound}")
@@ -305,15 +408,17 @@ def table(results, configurations, sizes, markdown):
 
 def listing(results, configurations, smallest, which):
     """Every cell from `smallest` up whose verdict is `which`."""
-    lines = []
+    lines = ["| configuration | checked vector | against | size | median [interval] | goal "
+             "| builds |", "|---|---|---|---|---|---|---|"]
     for configuration, row, peer, size, goal, judged in cells(results, configurations,
                                                                smallest):
         if judged != which:
             continue
-        middle, low, high, builds = results[(configuration, row.name, peer, size, "ratio")]
-        lines.append(f"{configuration:14} {row.label:32} {peer:9} {size:>10,}  "
-                     f"{middle:.2f} [{low:.2f}-{high:.2f}] (goal {goal:.2f}, {builds} builds)")
-    return "\n".join(lines) or "none"
+        middle, low, high, _, _, builds = results[(configuration, row.name, peer, size,
+                                                   "ratio")]
+        lines.append(f"| {configuration} | {row.label} | {PEER_NAMES.get(peer, peer)} | "
+                     f"{size:,} | {middle:.2f} [{low:.2f}-{high:.2f}] | {goal:.2f} | {builds} |")
+    return "\n".join(lines) if len(lines) > 2 else "none"
 
 
 def verdicts(results, configurations, smallest):
