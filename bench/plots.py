@@ -122,8 +122,10 @@ def panels(configurations):
 
 
 def series(results, configuration, row, peer, measure):
-    """(size, median, lowest, highest) of one row and peer, by size."""
-    return sorted((size, *value[:3]) for (c, r, p, size, m), value in results.items()
+    """(size, median, lowest, highest, low, high) of one row and peer, by
+    size: the median over builds, the builds' spread and the interval."""
+    return sorted((size, value[0], *value[3:5], *value[1:3])
+                  for (c, r, p, size, m), value in results.items()
                   if (c, r, p, m) == (configuration, row, peer, measure) and size > 0)
 
 
@@ -140,7 +142,7 @@ def plot(results, configurations, caches, path, title, measure, lines, finish):
             points = series(results, configuration, row, peer, measure)
             if not points:
                 continue
-            sizes, middle, low, high = (list(column) for column in zip(*points))
+            sizes, middle, low, high, *_ = (list(column) for column in zip(*points))
             medians += middle
             drawn, = axes.plot(sizes, middle, marker=".", linewidth=1, label=label)
             axes.fill_between(sizes, low, high, color=drawn.get_color(), alpha=0.08,
@@ -188,8 +190,8 @@ def mark_verdicts(axes, points, goal, marked):
               "undecided": dict(marker="o", markerfacecolor="none", color="black",
                                 markersize=7, linestyle="")}
     for judged, style in styles.items():
-        where = [(size, middle) for size, middle, low, high in points
-                 if reported(size) and verdict(goal, middle, low, high) == judged]
+        where = [(size, middle) for size, middle, _, _, low, high in points
+                 if reported(size) and verdict(goal, low, high) == judged]
         if where:
             label = f"{judged} (against its goal)" if judged not in marked else None
             axes.plot(*zip(*where), label=label, **style)

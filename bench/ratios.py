@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
 """Prints the tables of the checked vector's ratios against its peers from
@@ -12,6 +12,9 @@ no test.
     ratios.py RESULTS_CSV... --verdicts [--from SIZE]
     ratios.py RESULTS_CSV... --span ROW:PEER[,ROW:PEER] [--configurations A,B] [--from SIZE]
               [--to SIZE] [--measure ns_per_element]
+    ratios.py RESULTS_CSV... --claim ROW:PEER[,ROW:PEER] [--configurations A,B] [--from SIZE]
+              [--to SIZE]
+    ratios.py RESULTS_CSV... --reasons
 
 A later CSV's cells replace an earlier one's. Each run of matrix.py keeps
 every repetition's time of every benchmark in the samples file beside the
@@ -429,6 +432,47 @@ def verdicts(results, configurations, smallest):
             f"{judged['undecided']:,} undecided")
 
 
+def claim(results, configurations, what, smallest, largest):
+    """The verdicts of some rows against their peers ("Row:Peer,Row" as for
+    span) in words: how many cells are met, and where the others are
+    missed or undecided, by configuration and size."""
+    wanted = {(row, peer or "Raw") for row, _, peer in
+              (part.partition(":") for part in what.split(","))}
+    judged = [c for c in cells(results, configurations, smallest)
+              if (c[1].name, c[2]) in wanted and c[3] <= largest]
+    if not judged:
+        sys.exit(f"{what}: no cell with a goal in the chosen configurations and sizes")
+    met = sum(c[5] == "met" for c in judged)
+    text = ("met in its one cell" if met == len(judged) == 1
+            else f"met in all {len(judged):,} cells" if met == len(judged)
+            else f"met in {met:,} of {len(judged):,} cells")
+    for which in ("missed", "undecided"):
+        where = {}
+        for configuration, row, peer, size, _, verdict_ in judged:
+            if verdict_ == which:
+                where.setdefault(configuration, set()).add(size)
+        if where:
+            places = "; ".join(
+                f"{c} at " + ", ".join(f"{s:,}" if s else "its one size" for s in sorted(sizes))
+                for c, sizes in where.items())
+            text += f"; {which} on {places}"
+    return text
+
+
+def reasons():
+    """The peers shown without a goal, and why, as a Markdown table."""
+    grouped = {}
+    for row in rows():
+        for peer, goal in row.peers:
+            if goal is None:
+                grouped.setdefault((PEER_NAMES.get(peer, peer), row.reasons[peer]),
+                                   []).append(row.label)
+    lines = ["| against | why no goal | rows |", "|---|---|---|"]
+    lines += [f"| {peer} | {why} | {'; '.join(labels)} |"
+              for (peer, why), labels in grouped.items()]
+    return "\n".join(lines)
+
+
 def span(results, configurations, what, smallest, largest, measure):
     """The lowest and highest median of some rows against their peers
     ("Row:Peer,Row", the peer Raw where none is named) over the chosen
@@ -457,6 +501,10 @@ def main():
                         help="count the cells met, missed and undecided instead")
     parser.add_argument("--span", metavar="ROW:PEER",
                         help="the lowest and highest median of these rows and peers instead")
+    parser.add_argument("--claim", metavar="ROW:PEER",
+                        help="the verdicts of these rows and peers in words instead")
+    parser.add_argument("--reasons", action="store_true",
+                        help="the peers without a goal, and why, instead")
     parser.add_argument("--measure", default="ratio", choices=["ratio", "ns_per_element"])
     parser.add_argument("--configurations", help="for --span: these alone, by commas")
     parser.add_argument("--from", dest="smallest", type=int, default=0, metavar="SIZE")
@@ -469,9 +517,13 @@ def main():
         print(listing(results, configurations, args.smallest, args.list))
     elif args.verdicts:
         print(verdicts(results, configurations, args.smallest))
-    elif args.span:
+    elif args.span or args.claim:
         chosen = args.configurations.split(",") if args.configurations else configurations
-        print(span(results, chosen, args.span, args.smallest, args.largest, args.measure))
+        print(span(results, chosen, args.span, args.smallest, args.largest, args.measure)
+              if args.span else claim(results, chosen, args.claim, args.smallest,
+                                      args.largest))
+    elif args.reasons:
+        print(reasons())
     else:
         print(heading(results) + ("\n" if args.markdown else ""))
         print(table(results, configurations, [int(s) for s in args.sizes.split(",")],

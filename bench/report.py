@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
 """Makes every generated part of the READMEs again from the committed data,
@@ -19,6 +19,12 @@ script beside this one run in this folder, and ends at the next end marker:
 A part on one line (a figure in a sentence) is the output's one line. The
 plots are drawn from PLOTS_FROM with Debian's interpreter (python3-matplotlib)
 and compared byte for byte; without matplotlib they are skipped, and said so.
+
+Outside the generated parts, code and code spans, the check also fails on a
+figure that could come from a measurement (a decimal or a percentage that
+is neither a goal nor a version after its program's name, see stray) and
+on words that state a verdict (VERDICT_WORDS): those come from the data, in
+a generated part, or not at all.
 """
 import argparse
 import difflib
@@ -34,6 +40,15 @@ DOCUMENTS = [HERE / "README.md", HERE.parent / "README.md"]
 PLOTS_FROM = "results/sweep.csv"
 PLOTTER = "/usr/bin/python3"
 PART = re.compile(r"<!-- make: (?P<command>.+?) -->(?P<body>.*?)<!-- end -->", re.DOTALL)
+# A decimal or a percentage, not a part of a longer dotted number.
+FIGURE = re.compile(r"(?<![\w.])\d+(?:\.\d+)?%|(?<![\w.])\d+\.\d+(?![\w.]*\d)")
+# Figures that no measurement gives: the goals, the confidence, the value the
+# vector throws, and versions, which follow their program's name.
+GOALS = {"1.03", "1.05", "1.10", "0.70", "5%", "95%", "12.5"}
+VERSION = re.compile(r"(?:CMake|Ninja|MSVC|License|Benchmark|version) (?:\d+\.\d+ (?:to|or) )?$")
+# Words that state how a row compares with its peer: only the verdicts may.
+VERDICT_WORDS = re.compile(r"\b(?:costs? what|runs? as fast|runs? as (?:`|std)|as fast as|no "
+                           r"slower|keeps? no check|the check is free|is even with)\b")
 
 
 def run(command):
@@ -66,6 +81,38 @@ def regenerate(text):
     return PART.sub(part, text)
 
 
+def prose(text):
+    """The text that no command makes: without its generated parts, fenced
+    and indented code, and code spans, each line with its number."""
+    text = PART.sub(lambda m: "\n" * m.group(0).count("\n"), text)
+    text = re.sub(r"```.*?```", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.DOTALL)
+    for number, line in enumerate(text.splitlines(), 1):
+        if not line.startswith("    "):
+            yield number, re.sub(r"`[^`]*`", "``", line)
+
+
+def stray(text):
+    """(line number, what) for each figure and verdict word outside the
+    generated parts."""
+    found = []
+    for number, line in prose(text):
+        for match in FIGURE.finditer(line):
+            if match.group() not in GOALS and not VERSION.search(line[:match.start()]):
+                found.append((number, match.group()))
+        found += [(number, match.group()) for match in VERDICT_WORDS.finditer(line)]
+    return found
+
+
+def problems(text):
+    """Why the text isn't what the data make: a generated part made
+    otherwise, and each figure or verdict word outside the parts."""
+    found = [f"line {number}: {what!r} outside a generated part"
+             for number, what in stray(text)]
+    if regenerate(text) != text:
+        found.append("a generated part differs from what its command makes")
+    return found
+
+
 def plots_differ(write):
     """The plots that a fresh drawing changes, redrawn in place with
     `write`; None where matplotlib is missing."""
@@ -94,6 +141,9 @@ def main():
     differs = False
     for document in DOCUMENTS:
         text = document.read_text()
+        for number, what in stray(text):
+            differs = True
+            print(f"{document.name}:{number}: {what!r} outside a generated part")
         made = regenerate(text)
         if made == text:
             continue
@@ -114,7 +164,7 @@ def main():
               ", ".join(changed))
     if differs and args.check:
         sys.exit("the READMEs or plots differ from what the committed data make: "
-                 "run bench/report.py --write")
+                 "run bench/report.py --write, and make every figure and verdict from them")
 
 
 if __name__ == "__main__":

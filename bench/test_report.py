@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
 """The verdicts the tables print, the cells the check measures again, the
@@ -21,47 +21,48 @@ import report  # noqa: E402
 
 
 def results_csv(folder, lines, name="results.csv"):
-    """A results CSV of (configuration, row, peer, size, median, lowest,
-    highest) ratios, from 8 builds each."""
+    """A results CSV of (configuration, row, peer, size, median, low, high)
+    ratios, from 8 builds each, whose spread is the interval."""
     path = pathlib.Path(folder) / name
     with open(path, "w", newline="") as f:
         writer = csv.writer(f)
-        writer.writerow(matrix.FIELDS)
-        for configuration, row, peer, size, median, lowest, highest in lines:
-            writer.writerow([configuration, row, peer, size, "ratio", median, lowest, highest, 8])
+        writer.writerow(ratios.FIELDS)
+        for configuration, row, peer, size, median, low, high in lines:
+            writer.writerow([configuration, row, peer, size, "ratio", median, low, high, low,
+                             high, 8])
     return path
 
-Case = collections.namedtuple("Case", "median lowest highest expected why")
+
+Case = collections.namedtuple("Case", "low high expected why")
 
 
 class Verdict(unittest.TestCase):
+    """The interval decides, against a goal of 1.05, as the tables show it."""
+
     CASES = [
-        # Decided by every build.
-        Case(1.00, 0.95, 1.04, "met", "every build meets"),
-        Case(1.10, 1.06, 1.20, "missed", "every build misses"),
+        Case(0.95, 1.04, "met", "under the goal"),
+        Case(1.06, 1.20, "missed", "above the goal"),
+        Case(0.95, 1.05, "met", "its top at the goal"),
         # As shown: 1.054 reads 1.05, which meets; 1.056 reads 1.06.
-        Case(1.054, 1.054, 1.054, "met", "the median as shown meets"),
-        Case(1.056, 1.056, 1.056, "missed", "the median as shown misses"),
-        # Straddling within the noise: the median decides.
-        Case(1.04, 0.90, 1.15, "met", "spread 1.28, under the noise"),
-        Case(1.07, 0.95, 1.20, "missed", "spread 1.26, under the noise"),
-        # Straddling by more than the noise: no median of these builds decides.
-        Case(1.00, 0.50, 2.00, "undecided", "spread 4"),
-        Case(1.20, 0.90, 1.30, "undecided", "spread 1.44, median above"),
-        Case(1.05, 1.05, 1.40, "undecided", "the lowest as shown meets"),
-        # Wide, but on one side of the goal.
-        Case(0.70, 0.50, 1.05, "met", "the highest as shown meets"),
-        Case(2.00, 1.06, 4.00, "missed", "the lowest misses"),
+        Case(0.95, 1.054, "met", "the top as shown meets"),
+        Case(1.056, 1.30, "missed", "the bottom as shown misses"),
+        Case(1.00, 1.10, "undecided", "holds the goal"),
+        Case(1.05, 1.40, "undecided", "the bottom as shown meets"),
+        # Where the old rule judged the median: a median of 1.20 over
+        # builds at 0.87-2.00 was "undecided", one of 1.07 at 0.95-1.20
+        # "missed"; the interval of either holds the goal.
+        Case(0.90, 1.50, "undecided", "a median above the goal decides nothing alone"),
+        Case(0.50, 1.05, "met", "wide, but under the goal"),
+        Case(1.06, 4.00, "missed", "wide, but above the goal"),
     ]
 
     def test_cases(self):
         for case in self.CASES:
             with self.subTest(case.why):
-                self.assertEqual(case.expected,
-                                 ratios.verdict(1.05, case.median, case.lowest, case.highest))
+                self.assertEqual(case.expected, ratios.verdict(1.05, case.low, case.high))
 
     def test_no_goal_no_verdict(self):
-        self.assertIsNone(ratios.verdict(None, 9.0, 1.0, 20.0))
+        self.assertIsNone(ratios.verdict(None, 1.0, 20.0))
 
     def test_bound_row_has_no_goal(self):
         bound = [r for r in ratios.rows() if r.bound]
@@ -113,31 +114,83 @@ class CheckAgain(unittest.TestCase):
             self.assertEqual({}, matrix.undecided_filters(path, ["GCC -O2", "Clang -O2"],
                                                           rows="Fill"))
 
-    def measured_again(self, size, builds, replaced=()):
-        """The results after GCC -O2's WriteInOrder against the hardened []
-        at `size` is measured again over three kept lines."""
-        with tempfile.TemporaryDirectory() as folder:
-            path = results_csv(folder, self.LINES[:2] + self.LINES[5:6])
-            again = [{"configuration": "GCC -O2", "row": "WriteInOrder", "peer": "Hardened",
-                      "size": size, "measure": "ratio", "median": "1.02", "lowest": "0.98",
-                      "highest": "1.04", "builds": builds}]
-            matrix.write_csv(path, again, keep_from=path, replaced=replaced)
-            return ratios.read(path)
+    KEPT = [{"configuration": "GCC -O2", "row": row, "variant": variant, "size": "64",
+             "placement": "0", "run": str(run), "times": "1 2"}
+            for row in ("WriteInOrder", "FillMember") for variant in ("Checked", "Raw")
+            for run in (0, 1)]
 
-    def test_measured_cells_replace_theirs_and_the_rest_stay(self):
-        results, configurations = self.measured_again(4096, 16)
-        self.assertEqual(["GCC -O2", "Clang -O2"], configurations, "in CONFIGURATIONS' order")
-        self.assertEqual((1.02, 0.98, 1.04, 16),
-                         results[("GCC -O2", "WriteInOrder", "Hardened", 4096, "ratio")])
-        self.assertEqual((1.00, 0.95, 1.04, 8),
-                         results[("GCC -O2", "WriteInOrder", "At", 4096, "ratio")])
-        self.assertEqual(3, len(results))
+    def test_a_check_joins_as_a_run_of_its_own(self):
+        again = [{**self.KEPT[0], "run": 0, "times": "3"}]
+        merged = matrix.merge(self.KEPT, again, again=True)
+        self.assertEqual(self.KEPT, merged[:-1], "every kept line stays")
+        self.assertEqual(2, merged[-1]["run"])
 
     def test_a_row_measured_anew_keeps_none_of_its_old_lines(self):
-        results, _ = self.measured_again(1024, 8, replaced={("GCC -O2", "WriteInOrder")})
-        self.assertEqual([("GCC -O2", "WriteInOrder", "Hardened", 1024, "ratio"),
-                          ("Clang -O2", "RejectAndCatch", "At", 0, "ratio")],
-                         sorted(results, key=lambda k: k[0] != "GCC -O2"))
+        anew = [{**self.KEPT[0], "times": "3"}]
+        merged = matrix.merge(self.KEPT, anew, replaced={("GCC -O2", "WriteInOrder")})
+        self.assertEqual(anew + [k for k in self.KEPT if k["row"] == "FillMember"],
+                         sorted(merged, key=lambda l: l["row"] != "WriteInOrder"))
+        self.assertEqual(anew, matrix.merge(self.KEPT, anew), "a sweep replaces everything")
+
+
+class Samples(unittest.TestCase):
+    """What the results are made of: a ratio per repetition of one run, the
+    median over builds, and an interval that narrows with the builds."""
+
+    @staticmethod
+    def lines(checked, peer, run=0):
+        """Samples of WriteInOrder at 64, a build per pair of lists."""
+        made = []
+        for placement, (mine, theirs) in enumerate(zip(checked, peer)):
+            for variant, times in (("Checked", mine), ("At", theirs)):
+                made.append({"configuration": "GCC -O2", "row": "WriteInOrder",
+                             "variant": variant, "size": "64", "placement": str(placement * 8),
+                             "run": str(run), "times": " ".join(map(str, times))})
+        return made
+
+    def summary(self, lines):
+        return {(l["peer"], l["measure"]): l for l in ratios.summarise(lines)}
+
+    def test_each_repetition_against_the_same_of_its_run(self):
+        # Run 1 of the build is another check: its repetitions pair with
+        # each other, never with run 0's.
+        lines = self.lines([[10, 20]], [[10, 10]]) + self.lines([[30]], [[10]], run=1)
+        ratio = self.summary(lines)[("At", "ratio")]
+        self.assertEqual(("2", 1), (ratio["median"], ratio["builds"]), "median of 1, 2, 3")
+        per_element = self.summary(lines)[("Checked", "ns_per_element")]
+        self.assertEqual("0.3125", per_element["median"], "20 ns over 64 elements")
+
+    def test_the_median_over_builds_and_its_interval(self):
+        # Eight builds, each at its own ratio (repetitions agree): the median
+        # of the builds is 1.035, and the interval holds the middle builds.
+        steps = [1.00, 1.01, 1.02, 1.03, 1.04, 1.05, 1.06, 1.07]
+        summary = self.summary(self.lines([[100 * r] * 3 for r in steps], [[100] * 3] * 8))
+        ratio = summary[("At", "ratio")]
+        self.assertAlmostEqual(1.035, float(ratio["median"]))
+        self.assertEqual(("1", "1.07", 8), (ratio["lowest"], ratio["highest"], ratio["builds"]))
+        low, high = float(ratio["low"]), float(ratio["high"])
+        self.assertTrue(1.00 < low < 1.035 < high < 1.07, (low, high))
+        self.assertEqual(ratio, self.summary(self.lines([[100 * r] * 3 for r in steps],
+                                                        [[100] * 3] * 8))[("At", "ratio")],
+                         "the same samples, the same interval")
+
+    def test_more_builds_narrow_the_interval(self):
+        def width(builds):
+            steps = [1.0 + 0.1 * (i % 5) for i in range(builds)]
+            ratio = self.summary(self.lines([[r] * 3 for r in steps],
+                                            [[1] * 3] * builds))[("At", "ratio")]
+            return float(ratio["high"]) - float(ratio["low"])
+        self.assertLess(width(40), width(10))
+
+    def test_kept_as_written(self):
+        lines = self.lines([[1.5, 2.25]], [[1, 1]])
+        with tempfile.TemporaryDirectory() as folder:
+            path = ratios.samples_path(pathlib.Path(folder) / "sweep.csv")
+            ratios.write_samples(path, lines)
+            first = path.read_bytes()
+            self.assertCountEqual(lines, ratios.read_samples(path))
+            ratios.write_samples(path, list(reversed(lines)))
+            self.assertEqual(first, path.read_bytes(), "no time stamp, and sorted")
 
 
 class Placements(unittest.TestCase):
@@ -290,6 +343,68 @@ class GeneratedParts(unittest.TestCase):
     def test_only_scripts_beside_it_run(self):
         with self.assertRaises(SystemExit):
             self.saved("../../bin/sh -c true")
+
+
+class Prose(unittest.TestCase):
+    """What the check fails on besides a generated part that the data make
+    otherwise: a figure or a verdict word that no command made."""
+
+    def setUp(self):
+        self.saved = report.run
+        report.run = lambda command: {"span": "1.01-1.04", "claim": "met in all 8 cells"}[command]
+
+    def tearDown(self):
+        report.run = self.saved
+
+    KEPT = ("Writes <!-- make: span -->1.01-1.04<!-- end --> against `at` (goal 1.05):\n"
+            "<!-- make: claim -->met in all 8 cells<!-- end -->. On CMake 3.28 or later,\n"
+            "`x = 0.5f` throws 12.5.\n\n    ratio 2.50\n\n```\n1.99\n```\n")
+
+    def test_what_is_made_or_no_measurement_passes(self):
+        self.assertEqual([], report.problems(self.KEPT))
+
+    def test_each_change_fails(self):
+        cases = [
+            ("1.01-1.04<!-- end -->", "1.01-1.03<!-- end -->", "a changed figure"),
+            ("met in all 8 cells", "met in 8 cells", "a changed verdict word"),
+            ("against `at`", "at 1.20 times `at`", "a figure outside a part"),
+            ("against `at`", "about 30% above `at`", "a percentage outside a part"),
+            ("against `at`", "costs what `at` costs", "a verdict in words of its own"),
+            ("CMake 3.28", "CMake, 3.28", "a version not after its program's name"),
+        ]
+        for old, new, why in cases:
+            with self.subTest(why):
+                self.assertNotEqual([], report.problems(self.KEPT.replace(old, new)))
+
+
+class Claim(unittest.TestCase):
+    LINES = [
+        ("GCC -O2", "WriteInOrder", "At", 64, 1.00, 0.98, 1.02),     # met
+        ("GCC -O2", "WriteInOrder", "At", 4096, 1.10, 1.08, 1.12),   # missed
+        ("GCC -O3", "WriteInOrder", "At", 4096, 1.05, 1.02, 1.08),   # undecided
+        ("GCC -O3", "WriteInOrder", "At", 16, 1.50, 1.40, 1.60),     # no goal at 16
+        ("GCC -O3", "WriteInOrder", "Raw", 4096, 4.00, 3.90, 4.10),  # no goal
+        ("GCC -O3", "RejectAndCatch", "At", 0, 0.90, 0.85, 0.95),    # missed, no size
+    ]
+
+    def test_the_verdicts_in_words(self):
+        with tempfile.TemporaryDirectory() as folder:
+            results, names = ratios.read(results_csv(folder, self.LINES))
+        self.assertEqual("met in 1 of 3 cells; missed on GCC -O2 at 4,096; undecided on "
+                         "GCC -O3 at 4,096",
+                         ratios.claim(results, names, "WriteInOrder:At", 0, 1 << 62))
+        self.assertEqual("met in its one cell", ratios.claim(results, ["GCC -O2"],
+                                                            "WriteInOrder:At", 0, 64))
+        self.assertEqual("met in 1 of 4 cells; missed on GCC -O2 at 4,096; GCC -O3 at its "
+                         "one size; undecided on GCC -O3 at 4,096",
+                         ratios.claim(results, names, "WriteInOrder:At,RejectAndCatch:At", 0,
+                                      1 << 62))
+
+    def test_every_peer_without_a_goal_says_why(self):
+        for row in ratios.rows():
+            for peer, goal in row.peers:
+                if goal is None:
+                    self.assertTrue(row.reasons.get(peer), (row.name, peer))
 
 
 if __name__ == "__main__":
