@@ -180,6 +180,7 @@ def print_table(rows, runs, how, markdown):
         print("|" + "---|" * len(header))
     else:
         print("  ".join(header))
+    judged = []
     for name, standard, medians in rows:
         cells = [name, standard, f"{medians[ours] * 1000:.0f}"]
         for label in LABELS[1:]:
@@ -188,6 +189,8 @@ def print_table(rows, runs, how, markdown):
                 continue
             ratio = medians[ours] / medians[label]
             missed = label == SAME_WORK and float(f"{ratio:.2f}") > GOAL
+            if label == SAME_WORK:
+                judged.append(missed)
             cells.append(f"{ratio:.2f}{'*' if missed else ''}")
         if IMPORTED in medians:
             cells += [f"{medians[IMPORTED] * 1000:.0f}", f"{medians[IMPORTED] / medians[ours]:.2f}",
@@ -196,7 +199,7 @@ def print_table(rows, runs, how, markdown):
             cells += ["", "", "", ""]
         print(("| " + " | ".join(cells) + " |") if markdown else "  ".join(cells))
     print(f"median of {runs} compiles each, {how}; goal: at most {GOAL:.2f} against the same "
-          "work with std::vector, * a miss")
+          f"work with std::vector, * a miss: met in {judged.count(False)} of {len(judged)} cells")
 
 
 def main():

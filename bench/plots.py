@@ -41,6 +41,8 @@ RATIO_PLOTS = [
      "The vector as a value, and views: the vector's time over std::vector's, std::span's "
      "and at's"),
     ("ratio-swap.svg", "swap", "swap: the vector's time over std::vector's"),
+    ("ratio-grid.svg", "grid",
+     "The grid: its time over a std::vector indexed by hand at r * cols + c"),
 ]
 # The ratios the y axis may name, the first first: each where it falls
 # inside a panel and far enough from those named before it to be read, so

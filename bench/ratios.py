@@ -108,8 +108,8 @@ ROWS = [
         plot="algorithms",
         sizes=[15, 1048576]),
     Row("CopyConstruct", "copy construction", [("Raw", 1.05)], plot="values-views", vectors=2),
-    Row("CopyAssign", "copy assignment between lengths", [("Raw", 1.05)], plot="none",
-        vectors=2),
+    Row("CopyAssign", "copy assignment between lengths", [("Raw", 1.05)],
+        plot="values-views", vectors=2),
     Row("MoveConstruct", "move construction and back", [("Raw", None, FLOOR)], plot="none"),
     Row("MoveAssign", "move assignment, there and back", [("Raw", None, FLOOR)],
         plot="none"),
@@ -129,11 +129,11 @@ ROWS = [
     # The grid, g(r, c), against a std::vector indexed by hand at r * cols + c;
     # Hardened is a stand-in for a hardened std::mdspan, each index against
     # its extent. Sizes are element counts: 8 x 8 and 64 x 64.
-    Row("GridWriteRowMajor", "grid write, row by row", GRID_PEERS, plot="none",
+    Row("GridWriteRowMajor", "grid write, row by row", GRID_PEERS, plot="grid",
         sizes=[64, 4096]),
-    Row("GridWriteColumnMajor", "grid write, column by column", GRID_PEERS, plot="none",
+    Row("GridWriteColumnMajor", "grid write, column by column", GRID_PEERS, plot="grid",
         sizes=[64, 4096]),
-    Row("GridStencil", "3x3 box blur over a grid", GRID_PEERS, plot="none", sizes=[64, 4096]),
+    Row("GridStencil", "3x3 box blur over a grid", GRID_PEERS, plot="grid", sizes=[64, 4096]),
 ]
 PEER_NAMES = {
     "Raw": "raw / `std::vector`'s",
