@@ -2,37 +2,38 @@
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
 """Builds the benchmark for each compiler and optimisation level, each with
-its code in several places, runs every build once, and writes the results as
-CSV (the format is in ratios.py) beside a record of the machine, then prints
-the ratios. Where a loop sits in the code can by itself double its time on
-these machines, so a ratio from one build decides nothing.
+its code in several places, runs every build once, and keeps every
+repetition of every benchmark in the samples file beside the CSV, from which
+it writes the results (both formats are in ratios.py) beside a record of
+the machine, then prints the ratios. Where a loop sits in the code can by
+itself double its time on these machines, so a ratio from one build decides
+nothing.
 
-    matrix.py --sweep [--rows REGEX] [--filter REGEX] [--smoke] [--jobs N] [--out CSV] [...]
-    matrix.py --check [--rows REGEX] [--filter REGEX] [--smoke] [--jobs N] [--out CSV] [...]
+    matrix.py --sweep [--rows REGEX] [--filter REGEX] [--smoke] [--side-by-side N] [...]
+    matrix.py --check [--rows REGEX] [--filter REGEX] [--smoke] [--side-by-side N] [...]
     matrix.py --program BENCHMARK [--smoke] [--out CSV]
     matrix.py --describe RECORD_JSON
 
-Every build is made first, --jobs at a time; then the builds run one after
-another, so that each measures on a machine that is otherwise quiet.
+Every build is made first, --jobs at a time; then the builds run,
+--side-by-side at a time (default 1), each pinned to a CPU of its own.
 
 --sweep: every size from 1 to 2^24 elements, in powers of 4, and 15, at
 eight placements per configuration, three repetitions of at least 20 ms
-each. --check: the cells of the sweep's results that its builds can't
-decide (see ratios.py), again at sixteen placements with nine repetitions
-each. --rows: only the rows whose names match, for rows that are new or
-changed: their lines in the CSV, of the configurations run, are replaced as
-a whole. --filter: only the benchmarks whose names match (Google
-Benchmark's --benchmark_filter), to measure single cells again. With
---check, --rows or --filter the cells measured replace theirs in the CSV and
-the rest stay; the machine record notes the run. --placements N: N of the
-mode's placements, the first and the last among them and the rest spread
-evenly between. --smoke: two placements and brief runs,
-into the build folder, to show that everything builds and runs; its figures
-mean nothing. --program: one benchmark already built, run once at the
-tables' sizes, into the build folder unless --out says otherwise.
---describe: the machine record as the README states it. --configurations,
---min-time and --repetitions narrow a run, or trade its length for its
-precision.
+each. --check: the cells of the sweep's results that are undecided (see
+ratios.py), again at sixteen placements with nine repetitions each, as a
+run of its own that joins the samples. --rows: only the rows whose names
+match, for rows that are new or changed: their samples, of the
+configurations run, are replaced as a whole. --filter: only the benchmarks
+whose names match (Google Benchmark's --benchmark_filter), to measure
+single cells again, joining the samples as a check does. The machine record
+notes each such run. --placements N: N of the mode's placements, the first
+and the last among them and the rest spread evenly between. --smoke: two
+placements and brief runs, into the build folder, to show that everything
+builds and runs; its figures mean nothing. --program: one benchmark
+already built, run once at the tables' sizes, into the build folder unless
+--out says otherwise. --describe: the machine record as the README states
+it. --configurations, --min-time and --repetitions narrow a run, or trade
+its length for its precision.
 
 Each run also counts what is left of the checks in every row's function, at
 the first placement of each configuration (disassembly.py), into

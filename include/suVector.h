@@ -30,6 +30,7 @@
 #include <initializer_list>  // a vector from a list of values
 #include <iterator>          // iterator tags, std::reverse_iterator, std::distance
 #include <limits>            // std::numeric_limits, for the largest length
+#include <memory>            // std::pointer_traits
 #include <new>               // std::bad_array_new_length
 #include <type_traits>       // the element type's traits
 #include <utility>           // std::declval, std::swap
