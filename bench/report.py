@@ -84,11 +84,14 @@ def regenerate(text):
 def prose(text):
     """The text that no command makes: without its generated parts, fenced
     and indented code, and code spans, each line with its number."""
-    text = PART.sub(lambda m: "\n" * m.group(0).count("\n"), text)
-    text = re.sub(r"```.*?```", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.DOTALL)
-    for number, line in enumerate(text.splitlines(), 1):
-        if not line.startswith("    "):
-            yield number, re.sub(r"`[^`]*`", "``", line)
+    def blank(match):
+        return " " + "\n" * match.group(0).count("\n")
+
+    text = PART.sub(blank, text)
+    text = re.sub(r"```.*?```", blank, text, flags=re.DOTALL)
+    text = "\n".join("" if line.startswith("    ") else line for line in text.splitlines())
+    # Code spans, which may run over a line's end.
+    yield from enumerate(re.sub(r"`[^`]+`", blank, text).splitlines(), 1)
 
 
 def stray(text):

@@ -358,7 +358,8 @@ class Prose(unittest.TestCase):
 
     KEPT = ("Writes <!-- make: span -->1.01-1.04<!-- end --> against `at` (goal 1.05):\n"
             "<!-- make: claim -->met in all 8 cells<!-- end -->. On CMake 3.28 or later,\n"
-            "`x = 0.5f` throws 12.5.\n\n    ratio 2.50\n\n```\n1.99\n```\n")
+            "`x = 0.5f` throws 12.5, and `v[i] =\n1.5f * i` none.\n\n    ratio 2.50\n\n"
+            "```\n1.99\n```\n")
 
     def test_what_is_made_or_no_measurement_passes(self):
         self.assertEqual([], report.problems(self.KEPT))
