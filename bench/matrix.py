@@ -299,6 +299,7 @@ def main():
                         "replacing their lines in the CSV")
     parser.add_argument("--placements", type=int,
                         help="fewer placements than the mode's, spread evenly over them")
+    parser.add_argument("--shifts", help="these placements alone, in bytes, by commas")
     parser.add_argument("--configurations", help="these alone, by name, separated by commas")
     parser.add_argument("--min-time", type=float, help="seconds per repetition, for the mode's")
     parser.add_argument("--repetitions", type=int, help="repetitions, for the mode's")
@@ -343,6 +344,8 @@ def main():
             shifts = SWEEP_SHIFTS[::4]
         elif args.placements:
             shifts = spread(shifts, args.placements)
+        if args.shifts:
+            shifts = [int(shift) for shift in args.shifts.split(",")]
         if args.check:
             filters = undecided_filters(out, [c[0] for c in configurations],
                                         args.filter, args.rows)
