@@ -10,6 +10,7 @@ no test.
     ratios.py RESULTS_CSV... [--markdown] [--sizes 15,4096]
     ratios.py RESULTS_CSV... --list missed|undecided [--from SIZE]
     ratios.py RESULTS_CSV... --verdicts [--from SIZE]
+    ratios.py RESULTS_CSV... --summary missed|undecided [--from SIZE]
     ratios.py RESULTS_CSV... --span ROW:PEER[,ROW:PEER] [--configurations A,B] [--from SIZE]
               [--to SIZE] [--measure ns_per_element]
     ratios.py RESULTS_CSV... --claim ROW:PEER[,ROW:PEER] [--configurations A,B] [--from SIZE]
@@ -424,6 +425,22 @@ def listing(results, configurations, smallest, which):
     return "\n".join(lines) if len(lines) > 2 else "none"
 
 
+def summary(results, configurations, smallest, which):
+    """A table of how many of each row's cells against each peer have the
+    verdict `which`, by configuration, of how many with a goal."""
+    counts = collections.OrderedDict()
+    for configuration, row, peer, _, _, judged in cells(results, configurations, smallest):
+        cell = counts.setdefault((row.label, peer), {}).setdefault(configuration, [0, 0])
+        cell[0] += judged == which
+        cell[1] += 1
+    lines = ["| checked vector | against | " + " | ".join(configurations) + " |",
+             "|---|---|" + "---|" * len(configurations)]
+    for (label, peer), by in counts.items():
+        shown_ = [f"{by[c][0]} of {by[c][1]}" if c in by else "" for c in configurations]
+        lines.append(f"| {label} | {PEER_NAMES.get(peer, peer)} | " + " | ".join(shown_) + " |")
+    return "\n".join(lines)
+
+
 def verdicts(results, configurations, smallest):
     """How many cells with a goal are met, missed and undecided."""
     judged = collections.Counter(c[5] for c in cells(results, configurations, smallest))
@@ -499,6 +516,8 @@ def main():
                         help="list every cell with this verdict instead")
     parser.add_argument("--verdicts", action="store_true",
                         help="count the cells met, missed and undecided instead")
+    parser.add_argument("--summary", choices=["missed", "undecided"],
+                        help="count each row's cells with this verdict instead")
     parser.add_argument("--span", metavar="ROW:PEER",
                         help="the lowest and highest median of these rows and peers instead")
     parser.add_argument("--claim", metavar="ROW:PEER",
@@ -517,6 +536,8 @@ def main():
         print(listing(results, configurations, args.smallest, args.list))
     elif args.verdicts:
         print(verdicts(results, configurations, args.smallest))
+    elif args.summary:
+        print(summary(results, configurations, args.smallest, args.summary))
     elif args.span or args.claim:
         chosen = args.configurations.split(",") if args.configurations else configurations
         print(span(results, chosen, args.span, args.smallest, args.largest, args.measure)
