@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: BSL-1.0
 """Draws the sweep's results as SVG plots, with Debian's python3-matplotlib:
 the checked vector's ratio to its peers over the number of elements, one
-panel per configuration, with the goal, the spread over the builds as a
+panel per configuration, with the goal, each median's 95% interval as a
 band, the missed and undecided cells marked, and where each row's data fill
 each cache; and the nanoseconds per element of the vector, raw indexing and
 the memory's own limit.
@@ -144,8 +144,12 @@ def plot(results, configurations, caches, path, title, measure, lines, finish):
             points = series(results, configuration, row, peer, measure)
             if not points:
                 continue
-            sizes, middle, low, high, *_ = (list(column) for column in zip(*points))
-            medians += middle
+            # The band is the interval the verdict reads: on a noisy machine
+            # the builds' own spread fills the panel.
+            sizes, middle, _, _, low, high = (list(column) for column in zip(*points))
+            # The scale from the sizes with goals: below 64 a loop's set-up,
+            # or a grid with no inner cells, can be far off.
+            medians += [m for size, m in zip(sizes, middle) if reported(size)] or middle
             drawn, = axes.plot(sizes, middle, marker=".", linewidth=1, label=label)
             axes.fill_between(sizes, low, high, color=drawn.get_color(), alpha=0.08,
                               linewidth=0)
@@ -176,7 +180,8 @@ def plot(results, configurations, caches, path, title, measure, lines, finish):
         bottom = height / figure.get_figheight()
         figure.legend(handles.values(), handles.keys(), loc="lower center", ncol=columns,
                       fontsize=7, frameon=False)
-    figure.tight_layout(rect=(0, bottom, 1, 1))
+    # Room above for the title's two lines.
+    figure.tight_layout(rect=(0, bottom, 1, 1 - 0.45 / figure.get_figheight()))
     figure.savefig(path, metadata={"Date": None})
     if PNG:
         figure.savefig(path.with_suffix(".png"), dpi=110)
@@ -227,7 +232,7 @@ def ratio_plot(results, configurations, caches, path, title, lines):
         axes.set_ylabel("time ratio (below 1 is faster)")
 
     plot(results, configurations, caches, path,
-         title + "\nbands: the spread over the builds, cut at the panel's edge; grey dotted: "
+         title + "\nbands: each median's 95% interval, cut at the panel's edge; grey dotted: "
          "where each data cache "
          "fills with one array; triangles: with a row's two", "ratio", lines, finish)
 

@@ -451,8 +451,8 @@ def verdicts(results, configurations, smallest):
 
 def claim(results, configurations, what, smallest, largest):
     """The verdicts of some rows against their peers ("Row:Peer,Row" as for
-    span) in words: how many cells are met, and where the others are
-    missed or undecided, by configuration and size."""
+    span) in words: how many cells are met, where the missed ones are, by
+    configuration and size, and how many are undecided."""
     wanted = {(row, peer or "Raw") for row, _, peer in
               (part.partition(":") for part in what.split(","))}
     judged = [c for c in cells(results, configurations, smallest)
@@ -463,17 +463,16 @@ def claim(results, configurations, what, smallest, largest):
     text = ("met in its one cell" if met == len(judged) == 1
             else f"met in all {len(judged):,} cells" if met == len(judged)
             else f"met in {met:,} of {len(judged):,} cells")
-    for which in ("missed", "undecided"):
-        where = {}
-        for configuration, row, peer, size, _, verdict_ in judged:
-            if verdict_ == which:
-                where.setdefault(configuration, set()).add(size)
-        if where:
-            places = "; ".join(
-                f"{c} at " + ", ".join(f"{s:,}" if s else "its one size" for s in sorted(sizes))
-                for c, sizes in where.items())
-            text += f"; {which} on {places}"
-    return text
+    where = {}
+    for configuration, row, peer, size, _, verdict_ in judged:
+        if verdict_ == "missed":
+            where.setdefault(configuration, set()).add(size)
+    if where:
+        text += "; missed on " + "; ".join(
+            c + (" at " + ", ".join(f"{s:,}" for s in sorted(sizes)) if sizes != {0} else "")
+            for c, sizes in where.items())
+    undecided = sum(c[5] == "undecided" for c in judged)
+    return text + (f"; {undecided:,} undecided" if undecided else "")
 
 
 def reasons():

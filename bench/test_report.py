@@ -391,13 +391,12 @@ class Claim(unittest.TestCase):
     def test_the_verdicts_in_words(self):
         with tempfile.TemporaryDirectory() as folder:
             results, names = ratios.read(results_csv(folder, self.LINES))
-        self.assertEqual("met in 1 of 3 cells; missed on GCC -O2 at 4,096; undecided on "
-                         "GCC -O3 at 4,096",
+        self.assertEqual("met in 1 of 3 cells; missed on GCC -O2 at 4,096; 1 undecided",
                          ratios.claim(results, names, "WriteInOrder:At", 0, 1 << 62))
         self.assertEqual("met in its one cell", ratios.claim(results, ["GCC -O2"],
                                                             "WriteInOrder:At", 0, 64))
-        self.assertEqual("met in 1 of 4 cells; missed on GCC -O2 at 4,096; GCC -O3 at its "
-                         "one size; undecided on GCC -O3 at 4,096",
+        self.assertEqual("met in 1 of 4 cells; missed on GCC -O2 at 4,096; GCC -O3; "
+                         "1 undecided",
                          ratios.claim(results, names, "WriteInOrder:At,RejectAndCatch:At", 0,
                                       1 << 62))
 
