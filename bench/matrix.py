@@ -15,7 +15,8 @@ nothing.
     matrix.py --describe RECORD_JSON
 
 Every build is made first, --jobs at a time; then the builds run,
---side-by-side at a time (default 1), each pinned to a CPU of its own.
+--side-by-side at a time (default 1, or one a CPU for --smoke), each pinned
+to a CPU of its own.
 
 --sweep: every size from 1 to 2^24 elements, in powers of 4, and 15, at
 eight placements per configuration, three repetitions of at least 20 ms
@@ -305,8 +306,9 @@ def main():
     parser.add_argument("--repetitions", type=int, help="repetitions, for the mode's")
     parser.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1),
                         help="builds made side by side (default: 6, or fewer CPUs)")
-    parser.add_argument("--side-by-side", type=int, default=1, metavar="N",
-                        help="builds run at once, each on a CPU of its own (default: 1)")
+    parser.add_argument("--side-by-side", type=int, metavar="N",
+                        help="builds run at once, each on a CPU of its own (default: 1; "
+                        "with --smoke, whose figures mean nothing, one a CPU)")
     parser.add_argument("--build-dir", default=str(SOURCE / "build" / "bench-matrix"))
     parser.add_argument("--out", help="the CSV; its machine record goes beside it")
     args = parser.parse_args()
@@ -323,6 +325,8 @@ def main():
                    else SOURCE / "bench" / "results" / "sweep.csv")
     out = pathlib.Path(args.out) if args.out else default_out
 
+    if args.side_by_side is None:
+        args.side_by_side = len(os.sched_getaffinity(0)) if args.smoke else 1
     min_time, repetitions = TIMES["smoke" if args.smoke else mode]
     min_time = args.min_time or min_time
     repetitions = args.repetitions or repetitions
