@@ -19,9 +19,9 @@ Every build is made first, --jobs at a time; then the builds run,
 to a CPU of its own.
 
 --sweep: every size from 1 to 2^24 elements, in powers of 4, and 15, at
-eight placements per configuration, three repetitions of at least 20 ms
-each. --check: the cells of the sweep's results that are undecided (see
-ratios.py), again at sixteen placements with nine repetitions each, as a
+eight placements per configuration, nine repetitions of at least 2 ms
+each, each cell in a process of its own. --check: the cells of the sweep's
+results that are undecided (see ratios.py), again at sixteen placements, as a
 run of its own that joins the samples. --rows: only the rows whose names
 match, for rows that are new or changed: their samples, of the
 configurations run, are replaced as a whole. --filter: only the benchmarks
@@ -29,8 +29,8 @@ whose names match (Google Benchmark's --benchmark_filter), to measure
 single cells again, joining the samples as a check does. The machine record
 notes each such run. --placements N: N of the mode's placements, the first
 and the last among them and the rest spread evenly between. --smoke: two
-placements and brief runs, into the build folder, to show that everything
-builds and runs; its figures mean nothing. --program: one benchmark
+placements, four sizes and brief runs, into the build folder, to show that
+everything builds and runs; its figures mean nothing. --program: one benchmark
 already built, run once at the tables' sizes, into the build folder unless
 --out says otherwise. --describe: the machine record as the README states
 it. --configurations, --min-time and --repetitions narrow a run, or trade
@@ -57,7 +57,7 @@ import time
 
 import disassembly
 from ratios import (FIELDS, TABLE_SIZES, cells, read, read_samples, sample_lines, samples_path,
-                    summarise, table, times_of, write_samples)
+                    split, summarise, table, times_of, write_samples)
 
 SOURCE = pathlib.Path(__file__).resolve().parent.parent
 # Each function starts on a 64-byte boundary and then this many bytes of
@@ -95,9 +95,12 @@ CONFIGURATIONS = [
     ("Clang 22 -O2 no exceptions", "clang++-22", "-O2 -fno-exceptions", None),
 ]
 # (minimum seconds, repetitions) of each benchmark in each mode.
-TIMES = {"sweep": (0.02, 3), "check": (0.02, 9), "program": (0.05, 15), "smoke": (0.002, 2)}
+TIMES = {"sweep": (0.002, 9), "check": (0.002, 9), "program": (0.002, 15), "smoke": (0.002, 2)}
 # The tables' sizes, and the rows that have none, for a single build.
 PROGRAM_FILTER = "/(15|4096)$|Make<.*>/1048576$|RejectAndCatch"
+# A smoke sweep's sizes: enough for the plots' lines, one past the caches'
+# smallest; every cell is a process, and a smoke run must stay brief.
+SMOKE_FILTER = "/(1|15|4096|1048576)$|RejectAndCatch"
 
 
 def folder_of(name, shift, build_root):
@@ -236,9 +239,25 @@ def write_csv(out, lines):
         writer.writerows(lines)
 
 
+def cell_filters(names):
+    """A filter for each row at each size among the benchmarks' `names`:
+    the vector and its peers, to be run together."""
+    groups = {}
+    for name in names:
+        row, _, size = split(name)
+        groups.setdefault((row, size), []).append(name)
+    # The names hold no character that a regular expression reads.
+    return ["^(" + "|".join(group) + ")$" for group in groups.values()]
+
+
 def run_all(programs, filters, options, side_by_side):
-    """Every program run once with its configuration's filter, `side_by_side`
-    at a time, each pinned to a CPU of its own: the samples file's lines."""
+    """Every program run with its configuration's filter, `side_by_side`
+    at a time, each pinned to a CPU of its own: the samples file's lines.
+    This host's processors now and then run a loop at half speed, for a
+    fraction of a millisecond to a tenth of a second, whatever this machine
+    is doing; so each cell is a short process of its own, its vector's and
+    peers' repetitions interleaved, and a slow spell mostly falls on both
+    sides of a ratio."""
     cpus = sorted(os.sched_getaffinity(0))[-side_by_side:]
     free = queue.Queue()
     for cpu in cpus:
@@ -248,8 +267,13 @@ def run_all(programs, filters, options, side_by_side):
         cpu = free.get()
         try:
             pinned = ["taskset", "-c", str(cpu)] if side_by_side > 1 else []
-            times = times_of(pinned + [str(program)],
-                             [*options, f"--benchmark_filter={filters[name]}"])
+            command = pinned + [str(program)]
+            times = {}
+            names = subprocess.run([*command, f"--benchmark_filter={filters[name]}",
+                                    "--benchmark_list_tests"],
+                                   check=True, capture_output=True, text=True).stdout.split()
+            for cell in cell_filters(names):
+                times.update(times_of(command, [*options, f"--benchmark_filter={cell}"]))
         finally:
             free.put(cpu)
         return list(sample_lines(name, shift or 0, 0, times))
@@ -358,7 +382,8 @@ def main():
                 print(f"{out}: no undecided cells")
                 return
         else:
-            wanted = args.filter or (f"^({args.rows})<" if args.rows else ".")
+            wanted = args.filter or (f"^({args.rows})<" if args.rows
+                                     else SMOKE_FILTER if args.smoke else ".")
             filters = {c[0]: wanted for c in configurations}
         started = time.monotonic()
         programs = build_all(configurations, shifts, build_root, args.jobs)

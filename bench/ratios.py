@@ -144,8 +144,6 @@ PEER_NAMES = {
 }
 # What a row's `bound` says in the tables.
 BOUNDS = {"latency": "bound by latency"}
-# The rows with no checked vector of their own: the memory's limit.
-LIMITS = ["MemoryWrite", "MemoryCopy"]
 # The verdicts' confidence, and how many draws the bootstrap makes.
 CONFIDENCE = 0.95
 RESAMPLES = 2000

@@ -8,6 +8,7 @@ parts: what decides each, on small fixtures."""
 import collections
 import csv
 import pathlib
+import re
 import sys
 import tempfile
 import unittest
@@ -113,6 +114,17 @@ class CheckAgain(unittest.TestCase):
                                                       rows="Fill.*"))
             self.assertEqual({}, matrix.undecided_filters(path, ["GCC -O2", "Clang -O2"],
                                                           rows="Fill"))
+
+    def test_each_cell_runs_alone_with_its_peers(self):
+        names = ["WriteInOrder<Checked>/15", "WriteInOrder<At>/15", "WriteInOrder<Checked>/150",
+                 "WriteInOrderWide<Checked>/15", "WriteInOrderWide<Raw>/15", "MemoryCopy/15",
+                 "RejectAndCatch<Checked>", "RejectAndCatch<At>", "WriteInOrder<Raw>/15"]
+        groups = [[n for n in names if re.search(f, n)] for f in matrix.cell_filters(names)]
+        self.assertEqual(
+            [["WriteInOrder<Checked>/15", "WriteInOrder<At>/15", "WriteInOrder<Raw>/15"],
+             ["WriteInOrder<Checked>/150"],
+             ["WriteInOrderWide<Checked>/15", "WriteInOrderWide<Raw>/15"], ["MemoryCopy/15"],
+             ["RejectAndCatch<Checked>", "RejectAndCatch<At>"]], groups)
 
     KEPT = [{"configuration": "GCC -O2", "row": row, "variant": variant, "size": "64",
              "placement": "0", "run": str(run), "times": "1 2"}
