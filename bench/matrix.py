@@ -98,8 +98,9 @@ CONFIGURATIONS = [
 TIMES = {"sweep": (0.002, 9), "check": (0.002, 9), "program": (0.002, 15), "smoke": (0.002, 2)}
 # The tables' sizes, and the rows that have none, for a single build.
 PROGRAM_FILTER = "/(15|4096)$|Make<.*>/1048576$|RejectAndCatch"
-# A smoke sweep's sizes: enough for the plots' lines, one past the caches'
-# smallest; every cell is a process, and a smoke run must stay brief.
+# A smoke sweep's sizes: one element, the program's 15, one inside the first
+# cache and one past the second, enough for the plots' lines; every cell is
+# a process, and a smoke run must stay brief.
 SMOKE_FILTER = "/(1|15|4096|1048576)$|RejectAndCatch"
 
 
@@ -254,7 +255,7 @@ def run_all(programs, filters, options, side_by_side):
     """Every program run with its configuration's filter, `side_by_side`
     at a time, each pinned to a CPU of its own: the samples file's lines.
     This host's processors now and then run a loop at half speed, for a
-    fraction of a millisecond to a tenth of a second, whatever this machine
+    fraction of a millisecond to many milliseconds, whatever this machine
     is doing; so each cell is a short process of its own, its vector's and
     peers' repetitions interleaved, and a slow spell mostly falls on both
     sides of a ratio."""
