@@ -8,12 +8,13 @@
 # module's interface (the source file named by the header target's
 # CHECKED_VECTOR_MODULE_SOURCE property) in a public CXX_MODULES file set. A
 # compiled interface suits only the flags it was made with, so there is one
-# such library for each set of flags that changes it: the target's standard
-# (CXX_STANDARD and its cxx_std_* features), CXX_EXTENSIONS, compile options
-# and definitions, and the directory's CMAKE_CXX_FLAGS, warning options
-# aside. Targets that agree on these share one compiled module, so a library
-# and the program that links it import the same one and nothing is defined
-# twice; a target at another standard gets a library of its own. The module
+# such library for each set of flags that can change it: the target's
+# standard (CXX_STANDARD and the cxx_std_* features), CXX_EXTENSIONS, its
+# language options and the macros its unit reads, its own and those its
+# linked libraries pass on, and the directory's CMAKE_CXX_FLAGS. Targets
+# that agree on these share one compiled module, so a library and the
+# program that links it import the same one and nothing is defined twice; a
+# target at another standard gets a library of its own. The module
 # library is a target of the consumer's project, which every CMake from 3.28
 # on builds with the flags given to it here; an imported one, CMake 3.28 to
 # 3.31 would build with the flags its package gave. The target also gets the
@@ -40,19 +41,21 @@ function(_checked_vector_module_unsupported out)
     set(${out} "${why}" PARENT_SCOPE)
 endfunction()
 
-# Keeps, of a list of flags or definitions, those that can change what the
-# module compiles to. The module's unit includes this project's header and
-# the standard library's, so of the macros only SUVECTOR_*, the reserved
-# names (_GLIBCXX_ASSERTIONS, _LIBCPP_HARDENING_MODE...) and NDEBUG reach it;
-# and no warning option changes it. A library and the program linking it
-# often differ in the rest.
+# Keeps, of a list of flags, those that can change what the module compiles
+# to: language and target options (-f..., -m..., -std..., /EH...), and the
+# macros that reach its unit, which includes only this project's header and
+# the standard library's: SUVECTOR_*, the reserved names
+# (_GLIBCXX_ASSERTIONS, _LIBCPP_HARDENING_MODE...) and NDEBUG. A library and
+# the program linking it often differ in the rest: warnings, -pthread, their
+# own macros, generator expressions.
 function(_checked_vector_module_relevant out)
     set(kept "")
     foreach(item IN LISTS ARGN)
-        if(item MATCHES "^[-/]W")
-            continue()
-        endif()
-        if(item MATCHES "^[-/][DU](.*)$" AND NOT CMAKE_MATCH_1 MATCHES "^(SUVECTOR_|_|NDEBUG)")
+        if(item MATCHES "^[-/][DU](.*)$")
+            if(NOT CMAKE_MATCH_1 MATCHES "^(SUVECTOR_|_|NDEBUG)")
+                continue()
+            endif()
+        elseif(NOT item MATCHES "^(-f|-m|-std|--target|-target|--sysroot|/EH|/GR|/std|/Zc|/arch)")
             continue()
         endif()
         list(APPEND kept "${item}")
@@ -65,9 +68,40 @@ function(_checked_vector_module_link target)
     get_target_property(standard ${target} CXX_STANDARD)
     get_target_property(required ${target} CXX_STANDARD_REQUIRED)
     get_target_property(extensions ${target} CXX_EXTENSIONS)
-    get_target_property(features ${target} COMPILE_FEATURES)
-    get_target_property(options ${target} COMPILE_OPTIONS)
-    get_target_property(definitions ${target} COMPILE_DEFINITIONS)
+    set(features "")
+    set(options "")
+    set(definitions "")
+    foreach(kind FEATURES OPTIONS DEFINITIONS)
+        get_target_property(own ${target} COMPILE_${kind})
+        if(own)
+            string(TOLOWER ${kind} list)
+            list(APPEND ${list} ${own})
+        endif()
+    endforeach()
+    # And what the libraries it links pass on, as far as their names lead
+    # (a $<LINK_ONLY:...> passes on nothing to compile with).
+    get_target_property(todo ${target} LINK_LIBRARIES)
+    if(NOT todo)
+        set(todo "")
+    endif()
+    set(seen "")
+    while(todo)
+        list(POP_FRONT todo linked)
+        if(NOT TARGET "${linked}" OR linked IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${linked})
+        foreach(kind features options definitions todo)
+            set(property INTERFACE_LINK_LIBRARIES)
+            if(NOT kind STREQUAL "todo")
+                string(TOUPPER INTERFACE_COMPILE_${kind} property)
+            endif()
+            get_target_property(passed ${linked} ${property})
+            if(passed)
+                list(APPEND ${kind} ${passed})
+            endif()
+        endforeach()
+    endwhile()
     # The highest standard the features ask for (98 is the lowest).
     set(feature 20)
     foreach(f IN LISTS features)
@@ -76,7 +110,7 @@ function(_checked_vector_module_link target)
             set(feature ${CMAKE_MATCH_1})
         endif()
     endforeach()
-    foreach(list standard required extensions options definitions)
+    foreach(list standard required extensions)
         if(${list} MATCHES "-NOTFOUND$")
             set(${list} "")
         endif()
@@ -125,13 +159,15 @@ function(_checked_vector_module_link target)
     # links it, as it would a private dependency, so an importer with other
     # flags would meet two modules of one name: CMake's generate step refuses
     # that, naming both targets. A shared library keeps its module inside.
+    # An installed library leaves it out, being no target of any export.
     set_property(TARGET ${target} APPEND PROPERTY LINK_LIBRARIES ${module})
     set_property(TARGET ${target} PROPERTY CHECKED_VECTOR_MODULE_FLAGS ${module})
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "STATIC_LIBRARY" OR type STREQUAL "OBJECT_LIBRARY")
         set_property(TARGET ${target} APPEND PROPERTY INTERFACE_LINK_LIBRARIES
-            $<LINK_ONLY:${module}>)
-        set_target_properties(${target} PROPERTIES INTERFACE_CHECKED_VECTOR_MODULE_FLAGS ${module}
+            $<LINK_ONLY:$<BUILD_INTERFACE:${module}>>)
+        set_property(TARGET ${target} PROPERTY INTERFACE_CHECKED_VECTOR_MODULE_FLAGS ${module})
+        set_property(TARGET ${target} APPEND PROPERTY
             COMPATIBLE_INTERFACE_STRING CHECKED_VECTOR_MODULE_FLAGS)
     endif()
 endfunction()

@@ -19,7 +19,8 @@
 # one C++23 program that imports std too, through CMake's experimental
 # support, IMPORT_STD being the value of its gate. LIBRARIES: instead, at
 # each of those standards, a program linking a static, an object and a
-# shared library, all importing (the programs at APP_STANDARD if given).
+# shared library, all importing (the programs at APP_STANDARD if given),
+# and a program without exceptions.
 # CMake reports some errors of modules and goes on with status 0: any
 # "CMake Error" in the output fails.
 cmake_minimum_required(VERSION 3.25)
@@ -109,3 +110,9 @@ foreach(app IN LISTS apps)
         message(FATAL_ERROR "${app}: status ${status}, output '${out}'")
     endif()
 endforeach()
+if(LIBRARIES)
+    run(${WORK}/app-without-exceptions)
+    if(NOT status EQUAL 0 OR NOT out STREQUAL "kept 2.5\n")
+        message(FATAL_ERROR "app-without-exceptions: status ${status}, output '${out}'")
+    endif()
+endif()

@@ -4,7 +4,8 @@
 # tree, and an install and a .deb made with GCC, which builds no module of
 # its own. Each consumer makes one program for each standard this compiler
 # has from C++20 on, with GNU extensions and without, under -Werror -Wall
-# -Wextra in CMAKE_CXX_FLAGS, all in one project, and runs each.
+# -Wextra in CMAKE_CXX_FLAGS, all in one project, and runs each; and
+# libraries that import, linked by programs that import.
 set(standards "")
 foreach(standard 20 23 26)
     if(cxx_std_${standard} IN_LIST CMAKE_CXX_COMPILE_FEATURES)
