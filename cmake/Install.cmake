@@ -103,8 +103,8 @@ install(FILES cmake/checked-vector-config.cmake cmake/checked-vector-module.cmak
     ${PROJECT_BINARY_DIR}/checked-vector-config-version.cmake
     DESTINATION ${package_dir} COMPONENT development)
 
-# The module's source, in every install whatever built it: each importer
-# compiles it (checked_vector_add_module), so a GCC or CMake 3.25 build
+# The module's source, in every install whatever built it: the importing
+# project compiles it (checked_vector_add_module), so a GCC or CMake 3.25 build
 # serves a Clang 22 consumer too.
 install(FILES module/suVector.cppm
     DESTINATION ${CMAKE_INSTALL_DATADIR}/checked-vector COMPONENT development)

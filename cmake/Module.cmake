@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: BSL-1.0
 # The vector as a C++20 named module, `import suVector;`, made from the
 # header: module/suVector.cppm includes it and exports its names. It is
-# handed over as source, here and in every install, and each importing target
-# builds it with its own flags through checked_vector_add_module(target),
-# which the package's config file defines too.
+# handed over as source, here and in every install, and the importing
+# project builds it, once for each set of its targets' flags, through
+# checked_vector_add_module(target), which the package's config file defines
+# too.
 set_property(TARGET suvector PROPERTY
     CHECKED_VECTOR_MODULE_SOURCE ${PROJECT_SOURCE_DIR}/module/suVector.cppm)
 include(${CMAKE_CURRENT_LIST_DIR}/checked-vector-module.cmake)

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
 # find_package(checked-vector) gives the target checked-vector::suvector and,
-# for `import suVector;`, checked_vector_add_module(target), which adds the
-# installed module's source to the target for its own build to compile.
+# for `import suVector;`, checked_vector_add_module(target), which has the
+# consumer's build compile the installed module's source with its flags.
 include(${CMAKE_CURRENT_LIST_DIR}/checked-vector-targets.cmake)
 
 get_filename_component(_checked_vector_module

@@ -8,6 +8,7 @@
 #         -DCXX=compiler [-DGENERATOR=...] [-DTOOLCHAIN=file] [-DVERSION=1.0]
 #         [-DEXPECT=refused -DFOUND=x.y.z]
 #         [-DIMPORT=ON [-DSTANDARDS=20|23] [-DIMPORT_INTO=target] [-DIMPORT_STD=gate]
+#          [-DLIBRARIES=20|23 [-DAPP_STANDARD=23]]
 #          [-DEXPECT=refused-import -DWHY=text]] [-DWITHOUT=file] -P consume.cmake
 #
 # IMPORT: the consumer imports the module into one program for each of
@@ -16,7 +17,12 @@
 # to fail with WHY, CMake's line wrapping aside. WITHOUT: a file of PREFIX to
 # leave out of a copy of it, which the consumer uses instead. IMPORT_STD:
 # one C++23 program that imports std too, through CMake's experimental
-# support, IMPORT_STD being the value of its gate.
+# support, IMPORT_STD being the value of its gate. LIBRARIES: instead, at
+# each of those standards, a program linking a static, an object and a
+# shared library, all importing (the programs at APP_STANDARD if given),
+# and a program without exceptions.
+# CMake reports some errors of modules and goes on with status 0: any
+# "CMake Error" in the output fails.
 cmake_minimum_required(VERSION 3.25)
 set(consumer ${CMAKE_CURRENT_LIST_DIR}/consumer)
 file(REMOVE_RECURSE ${WORK})
@@ -42,7 +48,8 @@ if(TOOLCHAIN)
     list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
 endif()
 if(IMPORT)
-    list(APPEND configure -DIMPORT=ON -DIMPORT_INTO=${IMPORT_INTO} -DIMPORT_STD=${IMPORT_STD})
+    list(APPEND configure -DIMPORT=ON -DIMPORT_INTO=${IMPORT_INTO} -DIMPORT_STD=${IMPORT_STD}
+        -DLIBRARIES=${LIBRARIES} -DAPP_STANDARD=${APP_STANDARD})
 endif()
 run(${configure})
 if(EXPECT STREQUAL "refused")
@@ -57,17 +64,20 @@ elseif(EXPECT STREQUAL "refused-import")
     if(out MATCHES "CMake Error at [^\n]*\n((  [^\n]*\n)+)")
         string(REPLACE "\n  " " " said "${CMAKE_MATCH_1}")
         string(STRIP "${said}" said)
+    elseif(out MATCHES "CMake Error: ([^\n]+(\n[^\n]+)*)")
+        # The generate step's errors: no location, lines not indented.
+        string(REPLACE "\n" " " said "${CMAKE_MATCH_1}")
     endif()
     if(status EQUAL 0 OR NOT said STREQUAL WHY)
         message(FATAL_ERROR "the import should be refused with\n  ${WHY}\n${out}")
     endif()
     return()
 endif()
-if(NOT status EQUAL 0)
+if(NOT status EQUAL 0 OR out MATCHES "CMake Error")
     message(FATAL_ERROR "configure:\n${out}")
 endif()
 run(${CMAKE_COMMAND} --build ${WORK})
-if(NOT status EQUAL 0)
+if(NOT status EQUAL 0 OR out MATCHES "CMake Error")
     message(FATAL_ERROR "build:\n${out}")
 endif()
 # Nothing but the library: none of the project's programs or tests.
@@ -79,6 +89,14 @@ endif()
 set(apps app)
 if(IMPORT_STD)
     set(apps app-import-std)
+elseif(LIBRARIES)
+    set(apps "")
+    string(REPLACE "|" ";" standards "${LIBRARIES}")
+    foreach(standard IN LISTS standards)
+        foreach(type STATIC OBJECT SHARED)
+            list(APPEND apps app-${type}-c++${standard})
+        endforeach()
+    endforeach()
 elseif(IMPORT)
     set(apps "")
     string(REPLACE "|" ";" standards "${STANDARDS}")
@@ -92,3 +110,9 @@ foreach(app IN LISTS apps)
         message(FATAL_ERROR "${app}: status ${status}, output '${out}'")
     endif()
 endforeach()
+if(LIBRARIES)
+    run(${WORK}/app-without-exceptions)
+    if(NOT status EQUAL 0 OR NOT out STREQUAL "kept 2.5\n")
+        message(FATAL_ERROR "app-without-exceptions: status ${status}, output '${out}'")
+    endif()
+endif()

@@ -4,13 +4,17 @@
 # tree, and an install and a .deb made with GCC, which builds no module of
 # its own. Each consumer makes one program for each standard this compiler
 # has from C++20 on, with GNU extensions and without, under -Werror -Wall
-# -Wextra in CMAKE_CXX_FLAGS, all in one project, and runs each.
+# -Wextra in CMAKE_CXX_FLAGS, all in one project, and runs each; and
+# libraries that import, linked by programs that import.
 set(standards "")
 foreach(standard 20 23 26)
     if(cxx_std_${standard} IN_LIST CMAKE_CXX_COMPILE_FEATURES)
         list(APPEND standards ${standard})
     endif()
 endforeach()
+# Libraries and their programs at the first two.
+list(SUBLIST standards 0 2 library_standards)
+string(JOIN "|" library_standards ${library_standards})
 string(JOIN "|" standards ${standards})
 set(import ${consume} -DIMPORT=ON -DSTANDARDS=${standards} -DHOW=find_package
     -DVERSION=${PROJECT_VERSION_MAJOR}.0)
@@ -24,6 +28,17 @@ add_test(NAME consumer.import-readme-example
 set_tests_properties(consumer.import-readme-example PROPERTIES FIXTURES_REQUIRED installed)
 add_test(NAME consumer.import-add_subdirectory
     COMMAND ${import} -DHOW=add_subdirectory -DWORK=${work}/import-add_subdirectory -P ${script})
+
+# A library and the program that links it, both importing, for each kind
+# of library, at two standards in one project: one module for each
+# standard, none defined twice, and no error of CMake's, which some
+# disagreements of modules print without failing.
+add_test(NAME consumer.import-libraries
+    COMMAND ${import} -DLIBRARIES=${library_standards} -DWORK=${work}/import-libraries -P ${script})
+set_tests_properties(consumer.import-libraries PROPERTIES FIXTURES_REQUIRED installed)
+add_test(NAME consumer.import-libraries-add_subdirectory
+    COMMAND ${import} -DHOW=add_subdirectory -DLIBRARIES=${library_standards}
+        -DWORK=${work}/import-libraries-add_subdirectory -P ${script})
 
 find_program(GCC_FOR_TESTS g++)
 if(GCC_FOR_TESTS)
@@ -47,6 +62,10 @@ set(refusals
     "no-such-target|-DIMPORT_INTO=nothing|No target named nothing to import suVector"
     "header-target|-DIMPORT_INTO=checked-vector::suvector|checked-vector::suvector compiles nothing of its own to import suVector"
     "no-source|-DWITHOUT=share/checked-vector/suVector.cppm|The suVector module's source is missing: ${work}/import-refused-no-source/prefix/share/checked-vector/suVector.cppm")
+# A program that links a static library importing at another standard.
+if(library_standards MATCHES "^([0-9]+)[|]([0-9]+)$")
+    list(APPEND refusals "other-standard-library|-DLIBRARIES=${CMAKE_MATCH_1},-DAPP_STANDARD=${CMAKE_MATCH_2}|Property CHECKED_VECTOR_MODULE_FLAGS on target \"app-STATIC-c++${CMAKE_MATCH_2}\" does not match the INTERFACE_CHECKED_VECTOR_MODULE_FLAGS property requirement of dependency \"lib-STATIC-c++${CMAKE_MATCH_1}\".")
+endif()
 if(GCC_FOR_TESTS)
     execute_process(COMMAND ${GCC_FOR_TESTS} -dumpfullversion OUTPUT_VARIABLE gcc_version
         OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -58,6 +77,7 @@ foreach(row IN LISTS refusals)
     string(REPLACE "|" ";" row "${row}")
     list(GET row 0 name)
     list(GET row 1 argument)
+    string(REPLACE "," ";" argument "${argument}")  # more than one
     list(GET row 2 why)
     add_test(NAME consumer.import-refused-${name}
         COMMAND ${import} ${argument} -DTOOLCHAIN= -DEXPECT=refused-import "-DWHY=${why}"

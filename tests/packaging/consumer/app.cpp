@@ -22,6 +22,10 @@ static_assert(__cplusplus > 202302L);
 #if EXPECTED_EXTENSIONS == defined(__STRICT_ANSI__)
 #error "GNU extensions are not as the target asked"
 #endif
+#ifdef CONSUMER_LINKS
+// The linked library's, which writes where it is told.
+void write_at(suVector<float> &values, int index);
+#endif
 #else
 #include <suVector.h>
 #endif
@@ -37,7 +41,11 @@ int main() {
     {
         const int measured = 3;
         try {
+#ifdef CONSUMER_LINKS
+            write_at(values, measured);
+#else
             values[measured] = 1;
+#endif
         } catch (double refusal) {
             std::cout << "refused " << refusal << ", kept " << values[1] << '\n';
             return 0;
