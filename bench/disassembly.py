@@ -37,7 +37,9 @@ RELOCATION = re.compile(r"^\s+[0-9a-f]+: R_\S+\s+(.+?)(?:[-+]0x[0-9a-f]+)?$")
 # relocation: objdump names its target.
 LOCAL_TARGET = re.compile(r"^[0-9a-f]+ <(.+?)>$")
 PADDING_LEA = re.compile(r"^0x0\((%[a-z]+)(,%[a-z]+,1)?\),\1$")
-REFUSAL = "suVectorDetail::refuse()"
+# The refusal: the bare one, or one of the functions that record what was
+# refused and then refuse.
+REFUSAL = re.compile(r"^(void )?suVectorDetail::refuse(Value|Step)?(<.*>)?\(")
 COUNTS = ["refusals", "double_throws", "traps", "at_throws"]
 
 
@@ -115,7 +117,7 @@ def reached(defined, roots):
     seen, todo = set(), list(roots)
     while todo:
         key = todo.pop()
-        if key in seen or key[1] == REFUSAL:
+        if key in seen or REFUSAL.match(key[1]):
             continue
         seen.add(key)
         todo.extend(callees(defined[key], defined, key[0]))
@@ -129,7 +131,7 @@ def count(defined, keys):
             if mnemonic == "ud2":
                 counts["traps"] += 1
             for symbol in symbols:
-                if symbol == REFUSAL:
+                if REFUSAL.match(symbol):
                     counts["refusals"] += 1
                 elif symbol == "typeinfo for double":
                     counts["double_throws"] += 1

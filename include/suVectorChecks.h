@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstddef>      // std::size_t, std::ptrdiff_t
+#include <cstdint>      // the record's fixed-width fields
+#include <iosfwd>       // std::basic_ostream, for the record's one line
 #include <limits>       // std::numeric_limits, for the widest step
 #include <new>          // std::bad_array_new_length
 #include <type_traits>  // the index type's traits
@@ -16,6 +18,198 @@
 #if defined(SUVECTOR_NO_EXCEPTIONS) && !defined(__GNUC__)
 #include <cstdlib>  // std::abort, the end of a refusal without exceptions
 #endif
+#if defined(SUVECTOR_NO_EXCEPTIONS) && !defined(SUVECTOR_NO_REFUSAL_MESSAGE)
+#include <cstdio>  // std::fwrite, the line on standard error before the trap
+#endif
+
+// What the calling thread's last refusal refused, and where: the thrown
+// double carries nothing, so that every catch (double) keeps working, and
+// this record sits beside it for a handler or a debugger to read. Written
+// only on a refusal's cold path. The same in both modes: files built with
+// and without exceptions share it.
+struct suRefusal {
+    enum class Kind : unsigned char {
+        none,     // no refusal yet on this thread
+        element,  // an index, or an iterator's read of its end
+        step,     // an iterator's step out of [begin, end]
+        part,     // first, last or subspan: a length or an offset past the end
+        copy,     // copy_from, or a grid's vector, of another length
+        row,      // a grid's row(r)
+        column,   // a grid's column(c)
+        block,    // a grid's block(r0, c0, nr, nc)
+    };
+    // The grid's axis that refused: for an element of a grid, a row,
+    // a column or a block; none for the rest.
+    enum class Axis : unsigned char { none, rows, columns };
+
+    Kind kind = Kind::none;
+    Axis axis = Axis::none;
+    // The value refused, as passed, at its full width: its sign, and its
+    // magnitude's low and high 64 bits (the high ones only for the 128-bit
+    // integers).
+    bool negative = false;
+    std::uint64_t magnitude = 0;
+    std::uint64_t magnitudeHigh = 0;
+    // What it was checked against: the count of elements, rows or columns;
+    // for a part, the most it could be; for a copy, the destination's
+    // length.
+    std::int64_t bound = 0;
+    // For a step, the iterator's place before it, 0..bound (bound the end).
+    std::int64_t position = 0;
+    // The first element of the refusing vector, view or grid: its data(),
+    // which a debugger can compare with each candidate's.
+    const void* address = nullptr;
+
+    // The record as one line of text, with no newline; `chars` ends in a 0.
+    struct Text {
+        char chars[200];
+        std::size_t length;
+    };
+    [[nodiscard]] Text text() const noexcept;
+
+    // The one line, e.g. "index 4 outside 0..2 of 3 elements at 0x1234".
+    // A template, so that the header needs only <iosfwd>: the stream's
+    // members are looked up where it is used, with <ostream> included.
+    template <typename Traits>
+    friend std::basic_ostream<char, Traits>& operator<<(std::basic_ostream<char, Traits>& out,
+                                                        const suRefusal& refusal) {
+        const Text line = refusal.text();
+        return out.write(line.chars, static_cast<decltype(out.width())>(line.length));
+    }
+};
+
+namespace suRefusalDetail {
+// Constant-initialised and trivially destroyed: no thread pays for it until
+// it refuses, and no guard is needed where thread_local is emulated.
+inline thread_local suRefusal last;
+
+// The text's pieces, written forwards into a Text.
+struct Writer {
+    suRefusal::Text& out;
+    void put(const char* s) noexcept {
+        for (; *s != '\0' && out.length + 1 < sizeof out.chars; ++s) {
+            out.chars[out.length++] = *s;
+        }
+        out.chars[out.length] = '\0';
+    }
+    // A magnitude of up to 128 bits, high:low, in decimal.
+    void number(std::uint64_t high, std::uint64_t low, bool negative = false) noexcept {
+        char digits[48];
+        std::size_t n = 0;
+        do {
+            // high:low divided by 10, from the top 32 bits down.
+            std::uint64_t rest = 0;
+            std::uint64_t parts[4] = {high >> 32U, high & 0xFFFFFFFFU, low >> 32U,
+                                      low & 0xFFFFFFFFU};
+            for (std::uint64_t& part : parts) {
+                const std::uint64_t value = (rest << 32U) | part;
+                part = value / 10;
+                rest = value % 10;
+            }
+            high = (parts[0] << 32U) | parts[1];
+            low = (parts[2] << 32U) | parts[3];
+            digits[n++] = static_cast<char>('0' + rest);
+        } while (high != 0 || low != 0);
+        if (negative) {
+            digits[n++] = '-';
+        }
+        char reversed[sizeof digits + 1];
+        for (std::size_t i = 0; i < n; ++i) {
+            reversed[i] = digits[n - 1 - i];
+        }
+        reversed[n] = '\0';
+        put(reversed);
+    }
+    void signedNumber(std::int64_t value) noexcept {
+        const std::uint64_t magnitude =
+            value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+        number(0, magnitude, value < 0);
+    }
+    void address(const void* at) noexcept {
+        char digits[2 * sizeof(std::uintptr_t) + 3] = "0x";
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the address as a number
+        const auto bits = reinterpret_cast<std::uintptr_t>(at);
+        std::size_t n = 2;
+        bool leading = true;
+        for (int shift = (8 * static_cast<int>(sizeof bits)) - 4; shift >= 0; shift -= 4) {
+            const auto digit = static_cast<unsigned>((bits >> static_cast<unsigned>(shift)) & 15U);
+            if (digit != 0 || !leading || shift == 0) {
+                leading = false;
+                digits[n++] = "0123456789abcdef"[digit];
+            }
+        }
+        digits[n] = '\0';
+        put(digits);
+    }
+};
+}  // namespace suRefusalDetail
+
+// The calling thread's last refusal; kind none before its first.
+inline const suRefusal& suLastRefusal() noexcept { return suRefusalDetail::last; }
+
+inline suRefusal::Text suRefusal::text() const noexcept {
+    Text line{};
+    suRefusalDetail::Writer w{line};
+    const char* const axisName = axis == Axis::columns ? "column " : "row ";
+    const char* const counted = axis == Axis::columns ? " columns" : " rows";
+    switch (kind) {
+        case Kind::none:
+            w.put("no refusal");
+            return line;
+        case Kind::step:
+            w.put("step ");
+            w.number(magnitudeHigh, magnitude, negative);
+            w.put(" from ");
+            w.signedNumber(position);
+            w.put(" outside 0..");
+            w.signedNumber(bound);
+            w.put(" of ");
+            w.signedNumber(bound);
+            w.put(" elements");
+            break;
+        case Kind::copy:
+            w.put("copy of ");
+            w.number(magnitudeHigh, magnitude, negative);
+            w.put(" elements into ");
+            w.signedNumber(bound);
+            break;
+        default: {
+            // A value outside 0..most: an index below its count, a part up to
+            // its most.
+            const bool inclusive = kind == Kind::part || kind == Kind::block;
+            if (kind == Kind::part) {
+                w.put("length or offset ");
+            } else if (kind == Kind::block) {
+                w.put("block's ");
+                w.put(axisName);
+            } else if (kind == Kind::element && axis != Axis::none) {
+                w.put(axisName);
+                w.put("index ");
+            } else {
+                w.put(kind == Kind::element ? "index " : axisName);
+            }
+            w.number(magnitudeHigh, magnitude, negative);
+            const char* const counts = axis == Axis::none ? " elements" : counted;
+            if (inclusive) {
+                w.put(" outside 0..");
+                w.signedNumber(bound);
+            } else if (bound == 0) {
+                w.put(" outside no");
+                w.put(counts);
+            } else {
+                w.put(" outside 0..");
+                w.signedNumber(bound - 1);
+                w.put(" of ");
+                w.signedNumber(bound);
+                w.put(counts);
+            }
+            break;
+        }
+    }
+    w.put(" at ");
+    w.address(address);
+    return line;
+}
 
 SUVECTOR_BEGIN_NAMESPACE
 template <typename T>
@@ -24,18 +218,22 @@ template <typename T>
 class suSpan;
 
 namespace suVectorDetail {
-// Every refusal in the headers: the one place the double 12.5 is thrown.
-// Built without exceptions, a refusal ends the program at once with a trap
-// (__builtin_verbose_trap where the compiler has it, which names the reason
-// in a debugger), as hardened standard libraries do: one instruction in
-// line, where the index was refused, with nothing of the program run after
-// it, neither handlers nor atexit functions that could touch the state the
-// refused access found. Either way it is no constant expression, so a
-// refusal while compiling is a compile error.
-[[noreturn]] inline void refuse() {
-#ifndef SUVECTOR_NO_EXCEPTIONS
-    throw 12.5;
-#elif defined(__has_builtin) && defined(__clang__)
+#ifdef SUVECTOR_NO_EXCEPTIONS
+// The end without exceptions: the line on standard error, unless
+// SUVECTOR_NO_REFUSAL_MESSAGE is defined, then the trap.
+[[noreturn]] inline void trapAfter(const char* what, const suRefusal::Text* line) {
+#ifndef SUVECTOR_NO_REFUSAL_MESSAGE
+    // As the standard library's assertions do: what failed, then the end.
+    std::fputs(what, stderr);
+    if (line != nullptr) {
+        std::fwrite(line->chars, 1, line->length, stderr);
+    }
+    std::fputc('\n', stderr);
+#else
+    static_cast<void>(what);
+    static_cast<void>(line);
+#endif
+#if defined(__has_builtin) && defined(__clang__)
 #if __has_builtin(__builtin_verbose_trap)
     __builtin_verbose_trap("suVector", "an index, length or step outside the elements");
 #else
@@ -47,6 +245,26 @@ namespace suVectorDetail {
     std::abort();
 #endif
 }
+#endif
+
+// Every refusal in the headers ends here: the one place the double 12.5 is
+// thrown, after the caller has written the record. Built without
+// exceptions, the record's line goes to standard error and the program ends
+// at once with a trap (__builtin_verbose_trap where the compiler has it,
+// which names the reason in a debugger), as hardened standard libraries do,
+// with nothing of the program run after it, neither handlers nor atexit
+// functions that could touch the state the refused access found. Either way
+// it is no constant expression, so a refusal while compiling is a compile
+// error. In line in the recording functions below, so that a refusal
+// unwinds one frame more than at()'s throw, no further.
+[[noreturn]] SUVECTOR_INLINE inline void refuse() {
+#ifndef SUVECTOR_NO_EXCEPTIONS
+    throw 12.5;
+#else
+    const suRefusal::Text line = suLastRefusal().text();
+    trapAfter("suVector: refused ", &line);
+#endif
+}
 
 // A length that can't be had: std::bad_array_new_length, a std::bad_alloc,
 // as new[] throws; without exceptions, the same end as a refusal.
@@ -54,7 +272,7 @@ namespace suVectorDetail {
 #ifndef SUVECTOR_NO_EXCEPTIONS
     throw std::bad_array_new_length();
 #else
-    refuse();
+    trapAfter("suVector: a length that can't be had", nullptr);
 #endif
 }
 
@@ -158,6 +376,73 @@ constexpr bool isNegative(I value) noexcept {
     }
 }
 
+// The value of an index type as the record's sign and magnitude.
+template <typename I>
+void record(suRefusal& r, I value) noexcept {
+    using Unsigned = UnsignedOf<I>;
+    r.negative = isNegative(value);
+    auto magnitude = static_cast<Unsigned>(integerOf(value));
+    if (r.negative) {
+        magnitude = static_cast<Unsigned>(0 - magnitude);
+    }
+    r.magnitude = static_cast<std::uint64_t>(magnitude);
+    if constexpr (sizeof(Unsigned) > sizeof(std::uint64_t)) {
+        r.magnitudeHigh = static_cast<std::uint64_t>(magnitude >> 64U);
+    } else {
+        r.magnitudeHigh = 0;
+    }
+}
+
+// The refusal of one value against its bound: the record written, then the
+// refusal. Out of line and cold, so that a check in a hot loop costs its
+// compare and a call of a few moves, and each site passes its own values,
+// which keeps the sites of one function apart for the debugger. With
+// refuseStep, the functions a debugger can stop at (break
+// suVectorDetail::refuseValue), with or without exceptions.
+template <typename I>
+[[noreturn]] SUVECTOR_COLD void refuseValue(suRefusal::Kind kind, suRefusal::Axis axis, I value,
+                                            std::ptrdiff_t bound, const void* at) {
+    suRefusal& r = suRefusalDetail::last;
+    r.kind = kind;
+    r.axis = axis;
+    record(r, value);
+    r.bound = bound;
+    r.position = 0;
+    r.address = at;
+    refuse();
+}
+
+// An element, or an iterator's read of its end.
+template <typename I>
+[[noreturn]] SUVECTOR_INLINE inline void refuseElement(I index, std::ptrdiff_t count,
+                                                       const void* at) {
+    refuseValue(suRefusal::Kind::element, suRefusal::Axis::none, index, count, at);
+}
+
+// A copy of `length` elements into `count`.
+[[noreturn]] SUVECTOR_INLINE inline void refuseCopy(int length, int count, const void* at) {
+    refuseValue(suRefusal::Kind::copy, suRefusal::Axis::none, length, count, at);
+}
+
+// A step of an iterator at `position` of `count`; `backward` for a step
+// taken back (-=, --), so that the record shows the step as it moves.
+template <typename I>
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the iterators' own fields
+[[noreturn]] SUVECTOR_COLD void refuseStep(I step, bool backward, std::ptrdiff_t position,
+                                           std::ptrdiff_t count, const void* at) {
+    suRefusal& r = suRefusalDetail::last;
+    r.kind = suRefusal::Kind::step;
+    r.axis = suRefusal::Axis::none;
+    record(r, step);
+    if (backward && (r.magnitude != 0 || r.magnitudeHigh != 0)) {
+        r.negative = !r.negative;
+    }
+    r.bound = count;
+    r.position = position;
+    r.address = at;
+    refuse();
+}
+
 // The one width check: a value of any index type as an unsigned number at
 // its full width, or std::size_t's where that is wider. A negative value
 // becomes larger than every count, so that one compare covers both ends, and
@@ -184,20 +469,26 @@ constexpr bool isWithin(Count n, int most) noexcept {
     return widened(n) <= static_cast<std::size_t>(most);
 }
 
-// n as an int, when it lies between 0 and `most`; otherwise the refusal.
+// n as an int, when it lies between 0 and `most`; otherwise the refusal of
+// a part of the elements at `at` (or of the grid's block, on one axis).
 template <typename Count>
-constexpr int within(Count n, int most) {
+constexpr int within(Count n, int most, const void* at,
+                     suRefusal::Kind kind = suRefusal::Kind::part,
+                     suRefusal::Axis axis = suRefusal::Axis::none) {
     if (!isWithin(n, most)) {
-        refuse();
+        refuseValue(kind, axis, n, most, at);
     }
     return static_cast<int>(integerOf(n));
 }
 
 // A step of any index type as a std::ptrdiff_t, or the refusal where it
 // doesn't fit one: no vector has room for such a step, and cut to fit, it
-// would land inside. Free for the types that always fit.
+// would land inside. Free for the types that always fit. The iterator's
+// `first`, `count` and `left` are for the record.
 template <typename Step>
-constexpr std::ptrdiff_t differenceOf(Step step) {
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the iterators' own fields
+constexpr std::ptrdiff_t differenceOf(Step step, const void* first, std::ptrdiff_t count,
+                                      std::ptrdiff_t left, bool backward = false) {
     using Integer = IntegerOf<Step>;
     constexpr bool isSigned = static_cast<Integer>(-1) < static_cast<Integer>(0);
     const Integer n = integerOf(step);
@@ -208,7 +499,7 @@ constexpr std::ptrdiff_t differenceOf(Step step) {
         constexpr std::ptrdiff_t most = std::numeric_limits<std::ptrdiff_t>::max();
         if (isNegative(n) ? widened(-(n + 1)) > static_cast<std::size_t>(most)
                           : widened(n) > static_cast<std::size_t>(most)) {
-            refuse();
+            refuseStep(n, backward, count - left, count, first);
         }
         return static_cast<std::ptrdiff_t>(n);
     }
@@ -243,7 +534,7 @@ template <typename T, typename Index>
 [[nodiscard]] constexpr T* elementAt(T* first, int count, Index index) {
     T* const start = alignedFirst(first);
     if (!isInside(index, count)) {
-        refuse();
+        refuseElement(index, count, start);
     }
     // In bounds: the check above accepted index, so it fits a ptrdiff_t.
     SUVECTOR_UNSAFE_BUFFER_BEGIN
