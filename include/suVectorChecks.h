@@ -9,6 +9,7 @@
 #include <cstddef>      // std::size_t, std::ptrdiff_t
 #include <cstdint>      // the record's fixed-width fields
 #include <iosfwd>       // std::basic_ostream, for the record's one line
+#include <iterator>     // std::next, along the line's words
 #include <limits>       // std::numeric_limits, for the widest step
 #include <new>          // std::bad_array_new_length
 #include <type_traits>  // the index type's traits
@@ -19,7 +20,7 @@
 #include <cstdlib>  // std::abort, the end of a refusal without exceptions
 #endif
 #if defined(SUVECTOR_NO_EXCEPTIONS) && !defined(SUVECTOR_NO_REFUSAL_MESSAGE)
-#include <cstdio>  // std::fwrite, the line on standard error before the trap
+#include <cstdio>  // std::fputc, the line on standard error before the trap
 #endif
 
 // What the calling thread's last refusal refused, and where: the thrown
@@ -60,12 +61,11 @@ struct suRefusal {
     // which a debugger can compare with each candidate's.
     const void* address = nullptr;
 
-    // The record as one line of text, with no newline; `chars` ends in a 0.
-    struct Text {
-        char chars[200];
-        std::size_t length;
-    };
-    [[nodiscard]] Text text() const noexcept;
+    // The record as one line, with no newline, a character at a time to
+    // `put`: so that neither the stream nor the line before a trap needs a
+    // buffer.
+    template <typename Put>
+    void write(Put put) const;
 
     // The one line, e.g. "index 4 outside 0..2 of 3 elements at 0x1234".
     // A template, so that the header needs only <iosfwd>: the stream's
@@ -73,8 +73,8 @@ struct suRefusal {
     template <typename Traits>
     friend std::basic_ostream<char, Traits>& operator<<(std::basic_ostream<char, Traits>& out,
                                                         const suRefusal& refusal) {
-        const Text line = refusal.text();
-        return out.write(line.chars, static_cast<decltype(out.width())>(line.length));
+        refusal.write([&out](char c) { out.put(c); });
+        return out;
     }
 };
 
@@ -83,63 +83,59 @@ namespace suRefusalDetail {
 // it refuses, and no guard is needed where thread_local is emulated.
 inline thread_local suRefusal last;
 
-// The text's pieces, written forwards into a Text.
+// The line's pieces, each character handed to `put`.
+template <typename Put>
 struct Writer {
-    suRefusal::Text& out;
-    void put(const char* s) noexcept {
-        for (; *s != '\0' && out.length + 1 < sizeof out.chars; ++s) {
-            out.chars[out.length++] = *s;
+    Put& put;
+    void text(const char* s) const {
+        for (; *s != '\0'; s = std::next(s)) {
+            put(*s);
         }
-        out.chars[out.length] = '\0';
     }
-    // A magnitude of up to 128 bits, high:low, in decimal.
-    void number(std::uint64_t high, std::uint64_t low, bool negative = false) noexcept {
-        char digits[48];
-        std::size_t n = 0;
-        do {
-            // high:low divided by 10, from the top 32 bits down.
-            std::uint64_t rest = 0;
-            std::uint64_t parts[4] = {high >> 32U, high & 0xFFFFFFFFU, low >> 32U,
-                                      low & 0xFFFFFFFFU};
-            for (std::uint64_t& part : parts) {
-                const std::uint64_t value = (rest << 32U) | part;
-                part = value / 10;
-                rest = value % 10;
-            }
-            high = (parts[0] << 32U) | parts[1];
-            low = (parts[2] << 32U) | parts[3];
-            digits[n++] = static_cast<char>('0' + rest);
-        } while (high != 0 || low != 0);
-        if (negative) {
-            digits[n++] = '-';
+    // high:low, a magnitude of up to 128 bits, in decimal: the digits above
+    // the last first, by division from the top 32 bits down.
+    void number(std::uint64_t high, std::uint64_t low) const {
+        constexpr std::uint64_t half = 0xFFFFFFFFU;
+        std::uint64_t rest = high >> 32U;
+        const std::uint64_t q3 = rest / 10;
+        rest = ((rest % 10) << 32U) | (high & half);
+        const std::uint64_t q2 = rest / 10;
+        rest = ((rest % 10) << 32U) | (low >> 32U);
+        const std::uint64_t q1 = rest / 10;
+        rest = ((rest % 10) << 32U) | (low & half);
+        const std::uint64_t q0 = rest / 10;
+        const std::uint64_t highAbove = (q3 << 32U) | q2;
+        const std::uint64_t lowAbove = (q1 << 32U) | q0;
+        if (highAbove != 0 || lowAbove != 0) {
+            number(highAbove, lowAbove);
         }
-        char reversed[sizeof digits + 1];
-        for (std::size_t i = 0; i < n; ++i) {
-            reversed[i] = digits[n - 1 - i];
+        put(static_cast<char>('0' + (rest % 10)));
+    }
+    void value(const suRefusal& r) const {
+        if (r.negative) {
+            put('-');
         }
-        reversed[n] = '\0';
-        put(reversed);
+        number(r.magnitudeHigh, r.magnitude);
     }
-    void signedNumber(std::int64_t value) noexcept {
-        const std::uint64_t magnitude =
-            value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-        number(0, magnitude, value < 0);
+    void signedNumber(std::int64_t value) const {
+        if (value < 0) {
+            put('-');
+        }
+        number(0, value < 0 ? 0 - static_cast<std::uint64_t>(value)
+                            : static_cast<std::uint64_t>(value));
     }
-    void address(const void* at) noexcept {
-        char digits[2 * sizeof(std::uintptr_t) + 3] = "0x";
+    void address(const void* at) const {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the address as a number
         const auto bits = reinterpret_cast<std::uintptr_t>(at);
-        std::size_t n = 2;
+        text("0x");
         bool leading = true;
         for (int shift = (8 * static_cast<int>(sizeof bits)) - 4; shift >= 0; shift -= 4) {
             const auto digit = static_cast<unsigned>((bits >> static_cast<unsigned>(shift)) & 15U);
             if (digit != 0 || !leading || shift == 0) {
                 leading = false;
-                digits[n++] = "0123456789abcdef"[digit];
+                put(static_cast<char>(digit < 10 ? '0' + digit : 'a' + (digit - 10)));
             }
         }
-        digits[n] = '\0';
-        put(digits);
     }
 };
 }  // namespace suRefusalDetail
@@ -147,30 +143,30 @@ struct Writer {
 // The calling thread's last refusal; kind none before its first.
 inline const suRefusal& suLastRefusal() noexcept { return suRefusalDetail::last; }
 
-inline suRefusal::Text suRefusal::text() const noexcept {
-    Text line{};
-    suRefusalDetail::Writer w{line};
+template <typename Put>
+void suRefusal::write(Put put) const {
+    const suRefusalDetail::Writer<Put> w{put};
     const char* const axisName = axis == Axis::columns ? "column " : "row ";
     const char* const counted = axis == Axis::columns ? " columns" : " rows";
     switch (kind) {
         case Kind::none:
-            w.put("no refusal");
-            return line;
+            w.text("no refusal");
+            return;
         case Kind::step:
-            w.put("step ");
-            w.number(magnitudeHigh, magnitude, negative);
-            w.put(" from ");
+            w.text("step ");
+            w.value(*this);
+            w.text(" from ");
             w.signedNumber(position);
-            w.put(" outside 0..");
+            w.text(" outside 0..");
             w.signedNumber(bound);
-            w.put(" of ");
+            w.text(" of ");
             w.signedNumber(bound);
-            w.put(" elements");
+            w.text(" elements");
             break;
         case Kind::copy:
-            w.put("copy of ");
-            w.number(magnitudeHigh, magnitude, negative);
-            w.put(" elements into ");
+            w.text("copy of ");
+            w.value(*this);
+            w.text(" elements into ");
             w.signedNumber(bound);
             break;
         default: {
@@ -178,37 +174,36 @@ inline suRefusal::Text suRefusal::text() const noexcept {
             // its most.
             const bool inclusive = kind == Kind::part || kind == Kind::block;
             if (kind == Kind::part) {
-                w.put("length or offset ");
+                w.text("length or offset ");
             } else if (kind == Kind::block) {
-                w.put("block's ");
-                w.put(axisName);
+                w.text("block's ");
+                w.text(axisName);
             } else if (kind == Kind::element && axis != Axis::none) {
-                w.put(axisName);
-                w.put("index ");
+                w.text(axisName);
+                w.text("index ");
             } else {
-                w.put(kind == Kind::element ? "index " : axisName);
+                w.text(kind == Kind::element ? "index " : axisName);
             }
-            w.number(magnitudeHigh, magnitude, negative);
+            w.value(*this);
             const char* const counts = axis == Axis::none ? " elements" : counted;
             if (inclusive) {
-                w.put(" outside 0..");
+                w.text(" outside 0..");
                 w.signedNumber(bound);
             } else if (bound == 0) {
-                w.put(" outside no");
-                w.put(counts);
+                w.text(" outside no");
+                w.text(counts);
             } else {
-                w.put(" outside 0..");
+                w.text(" outside 0..");
                 w.signedNumber(bound - 1);
-                w.put(" of ");
+                w.text(" of ");
                 w.signedNumber(bound);
-                w.put(counts);
+                w.text(counts);
             }
             break;
         }
     }
-    w.put(" at ");
+    w.text(" at ");
     w.address(address);
-    return line;
 }
 
 SUVECTOR_BEGIN_NAMESPACE
@@ -221,17 +216,18 @@ namespace suVectorDetail {
 #ifdef SUVECTOR_NO_EXCEPTIONS
 // The end without exceptions: the line on standard error, unless
 // SUVECTOR_NO_REFUSAL_MESSAGE is defined, then the trap.
-[[noreturn]] inline void trapAfter(const char* what, const suRefusal::Text* line) {
+[[noreturn]] inline void trapAfter(const char* what, const suRefusal* refusal) {
 #ifndef SUVECTOR_NO_REFUSAL_MESSAGE
     // As the standard library's assertions do: what failed, then the end.
-    std::fputs(what, stderr);
-    if (line != nullptr) {
-        std::fwrite(line->chars, 1, line->length, stderr);
+    auto put = [](char c) { std::fputc(c, stderr); };
+    suRefusalDetail::Writer<decltype(put)>{put}.text(what);
+    if (refusal != nullptr) {
+        refusal->write(put);
     }
     std::fputc('\n', stderr);
 #else
     static_cast<void>(what);
-    static_cast<void>(line);
+    static_cast<void>(refusal);
 #endif
 #if defined(__has_builtin) && defined(__clang__)
 #if __has_builtin(__builtin_verbose_trap)
@@ -261,8 +257,7 @@ namespace suVectorDetail {
 #ifndef SUVECTOR_NO_EXCEPTIONS
     throw 12.5;
 #else
-    const suRefusal::Text line = suLastRefusal().text();
-    trapAfter("suVector: refused ", &line);
+    trapAfter("suVector: refused ", &suLastRefusal());
 #endif
 }
 
