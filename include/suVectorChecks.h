@@ -81,12 +81,13 @@ struct suRefusal {
 namespace suRefusalDetail {
 // Constant-initialised and trivially destroyed: no thread pays for it until
 // it refuses, and no guard is needed where thread_local is emulated.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): each refusal writes it
 inline thread_local suRefusal last;
 
 // The line's pieces, each character handed to `put`.
 template <typename Put>
 struct Writer {
-    Put& put;
+    Put put;
     void text(const char* s) const {
         for (; *s != '\0'; s = std::next(s)) {
             put(*s);
@@ -94,6 +95,7 @@ struct Writer {
     }
     // high:low, a magnitude of up to 128 bits, in decimal: the digits above
     // the last first, by division from the top 32 bits down.
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the halves, high first
     void number(std::uint64_t high, std::uint64_t low) const {
         constexpr std::uint64_t half = 0xFFFFFFFFU;
         std::uint64_t rest = high >> 32U;
@@ -219,12 +221,12 @@ namespace suVectorDetail {
 [[noreturn]] inline void trapAfter(const char* what, const suRefusal* refusal) {
 #ifndef SUVECTOR_NO_REFUSAL_MESSAGE
     // As the standard library's assertions do: what failed, then the end.
-    auto put = [](char c) { std::fputc(c, stderr); };
+    auto put = [](char c) { static_cast<void>(std::fputc(c, stderr)); };
     suRefusalDetail::Writer<decltype(put)>{put}.text(what);
     if (refusal != nullptr) {
         refusal->write(put);
     }
-    std::fputc('\n', stderr);
+    static_cast<void>(std::fputc('\n', stderr));
 #else
     static_cast<void>(what);
     static_cast<void>(refusal);
@@ -375,11 +377,13 @@ constexpr bool isNegative(I value) noexcept {
 template <typename I>
 void record(suRefusal& r, I value) noexcept {
     using Unsigned = UnsignedOf<I>;
+    // Promoted, a char's value is an int's, whatever char's signedness.
+    const auto n = +integerOf(value);
     r.negative = isNegative(value);
-    auto magnitude = static_cast<Unsigned>(integerOf(value));
-    if (r.negative) {
-        magnitude = static_cast<Unsigned>(0 - magnitude);
-    }
+    // -(n + 1) can't overflow, not even for the most negative value.
+    const Unsigned magnitude = r.negative
+                                   ? static_cast<Unsigned>(static_cast<Unsigned>(-(n + 1)) + 1U)
+                                   : static_cast<Unsigned>(n);
     r.magnitude = static_cast<std::uint64_t>(magnitude);
     if constexpr (sizeof(Unsigned) > sizeof(std::uint64_t)) {
         r.magnitudeHigh = static_cast<std::uint64_t>(magnitude >> 64U);

@@ -104,7 +104,7 @@ TEST(SuRefusal, EachKindIsRecordedWithItsValueBoundAxisAndAddress) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        EXPECT_TRUE(RejectsWith12_5(row.act));
+        EXPECT_TRUE(RejectsWith12_5(std::cref(row.act)));
         const suRefusal& r = suLastRefusal();
         EXPECT_EQ(row.kind, r.kind);
         EXPECT_EQ(row.axis, r.axis);

@@ -5,7 +5,7 @@
 // exceptions.
 #include "suGrid.h"
 
-#if defined(__cpp_exceptions)
+#ifdef __cpp_exceptions
 namespace {
 // The debugger stops here, after the refusal was caught.
 [[gnu::noinline]] void stopHere(const suGrid<int>& grid) {
@@ -15,18 +15,20 @@ namespace {
 }  // namespace
 #endif
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the newcomer's own function
 [[gnu::noinline]] int pick(const suVector<int>& a, const suVector<int>& b, int i, int j) {
     const int x = a[i];
     const int y = b[j];  // refused
     return x + y;
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a vector not made ends it
 int main(int argc, char** /*argv*/) {
     const suVector<int> a = {1, 2, 3};
     const suVector<int> b = {4, 5, 6};
     suGrid<int> grid(2, 3);
     grid(1, 2) = 12;
-#if defined(__cpp_exceptions)
+#ifdef __cpp_exceptions
     try {
         return pick(a, b, 1, argc + 3);  // j = 4, past b's three
     } catch (double) {
