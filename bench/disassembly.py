@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
 """Counts what is left of the checks in each row's function of a benchmark
-build: calls to the vector's one refusal (suVectorDetail::refuse), throws of
-the double made in line, the hardened peer's traps and at's throws. The
+build: calls to the vector's refusal (suVectorDetail::refuse, or
+refuseValue and refuseStep, which record it first), throws of the double
+made in line, the hardened peer's traps and at's throws. The
 function of Row<Peer> is counted with its clones (GCC's .cold parts) and
 every function of the build's own that it calls, but not into the refusal.
 A loop that keeps its check shows a call to the refusal here; one that has
