@@ -31,7 +31,7 @@ struct Row {
     std::int64_t bound;
     std::int64_t position;
     const void* address;
-    const char* text;  // the line, up to " at 0x"
+    std::string text;  // the line, up to " at 0x"
 };
 
 std::string upToAddress(const suRefusal& refusal) {
@@ -47,14 +47,16 @@ TEST(SuRefusal, EachKindIsRecordedWithItsValueBoundAxisAndAddress) {
     const suSpan<int> all = v;
     const suVector<int> none(0);
     volatile int sink = 0;
-    constexpr std::uint64_t kMax = UINT64_MAX;
+    // std::size_t(-1) at its own width, 32 bits on i386.
+    constexpr std::uint64_t kMax = SIZE_MAX;
+    const std::string max = std::to_string(kMax);
     const Row rows[] = {
         {"v[-1]", [&] { sink = v[-1]; }, Kind::element, Axis::none, true, 1, 0, 3, 0, v.data(),
          "index -1 outside 0..2 of 3 elements"},
         {"v[n]", [&] { sink = v[3]; }, Kind::element, Axis::none, false, 3, 0, 3, 0, v.data(),
          "index 3 outside 0..2 of 3 elements"},
         {"v[size_t(-1)]", [&] { sink = v[SIZE_MAX]; }, Kind::element, Axis::none, false, kMax, 0, 3,
-         0, v.data(), "index 18446744073709551615 outside 0..2 of 3 elements"},
+         0, v.data(), "index " + max + " outside 0..2 of 3 elements"},
 #ifdef __SIZEOF_INT128__
         {"v[-2^64 - 2], 128 bits",
          [&] { sink = v[-((__extension__ static_cast<__int128>(1) << 64U) + 2)]; }, Kind::element,
@@ -75,8 +77,7 @@ TEST(SuRefusal, EachKindIsRecordedWithItsValueBoundAxisAndAddress) {
          Kind::step, Axis::none, false, 1, 0, 3, 3, v.data(),
          "step 1 from 3 outside 0..3 of 3 elements"},
         {"begin() + size_t(-1)", [&] { sink = *(v.begin() + SIZE_MAX); }, Kind::step, Axis::none,
-         false, kMax, 0, 3, 0, v.data(),
-         "step 18446744073709551615 from 0 outside 0..3 of 3 elements"},
+         false, kMax, 0, 3, 0, v.data(), "step " + max + " from 0 outside 0..3 of 3 elements"},
         {"first(4)", [&] { sink = all.first(4).size(); }, Kind::part, Axis::none, false, 4, 0, 3, 0,
          v.data(), "length or offset 4 outside 0..3"},
         {"last(4)", [&] { sink = all.last(4).size(); }, Kind::part, Axis::none, false, 4, 0, 3, 0,

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
 #include "suVector.h"
 
@@ -26,12 +28,15 @@ namespace {
 struct Refusal {
     const char* what;
     void (*act)();
-    const char* line;  // what it writes on standard error before the trap
+    std::string line;  // what it writes on standard error before the trap
 };
 
 volatile int sink = 0;  // reads that must happen
 
-constexpr Refusal kRefusals[] = {
+// std::size_t(-1) at its own width, 32 bits on i386.
+const std::string kMax = std::to_string(SIZE_MAX);
+
+const Refusal kRefusals[] = {
     {"v[4]",
      [] {
          suVector<int> v(4);
@@ -49,7 +54,7 @@ constexpr Refusal kRefusals[] = {
          suVector<int> v(4);
          sink = v[SIZE_MAX];
      },
-     "refused index 18446744073709551615 outside 0..3 "},
+     "refused index " + kMax + " outside 0..3 "},
     {"front() of none",
      [] {
          const suVector<int> v(0);
@@ -74,7 +79,7 @@ constexpr Refusal kRefusals[] = {
          suVector<int> v(4);
          sink = *(v.end() + SIZE_MAX);
      },
-     "refused step 18446744073709551615 from 4 "},
+     "refused step " + kMax + " from 4 "},
     {"a view's [size]",
      [] {
          suVector<int> v(6);
@@ -124,7 +129,7 @@ TEST(SuVectorWithoutExceptions, ARefusalEndsTheProgramWithATrap) {
         static_cast<void>(c.line);
         EXPECT_EXIT(c.act(), testing::KilledBySignal(SIGILL), "^$");
 #else
-        EXPECT_EXIT(c.act(), testing::KilledBySignal(SIGILL), c.line);
+        EXPECT_EXIT(c.act(), testing::KilledBySignal(SIGILL), c.line.c_str());
 #endif
     }
 }
