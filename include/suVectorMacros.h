@@ -53,10 +53,12 @@
 // code.
 #ifdef __GNUC__
 #define SUVECTOR_COLD [[gnu::cold, gnu::noinline]] inline
-#elif defined(_MSC_VER)
+#else
+#ifdef _MSC_VER
 #define SUVECTOR_COLD __declspec(noinline) inline
 #else
 #define SUVECTOR_COLD inline
+#endif
 #endif
 
 // Whether the including file is built with exceptions. Without them a
