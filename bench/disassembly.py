@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
 """Counts what is left of the checks in each row's function of a benchmark
-build: calls to the vector's one refusal (suVectorDetail::refuse), throws of
-the double made in line, the hardened peer's traps and at's throws. The
+build: calls to the vector's refusal (suVectorDetail::refuse, or
+refuseValue and refuseStep, which record it first), throws of the double
+made in line, the hardened peer's traps and at's throws. The
 function of Row<Peer> is counted with its clones (GCC's .cold parts) and
 every function of the build's own that it calls, but not into the refusal.
 A loop that keeps its check shows a call to the refusal here; one that has
@@ -37,7 +38,9 @@ RELOCATION = re.compile(r"^\s+[0-9a-f]+: R_\S+\s+(.+?)(?:[-+]0x[0-9a-f]+)?$")
 # relocation: objdump names its target.
 LOCAL_TARGET = re.compile(r"^[0-9a-f]+ <(.+?)>$")
 PADDING_LEA = re.compile(r"^0x0\((%[a-z]+)(,%[a-z]+,1)?\),\1$")
-REFUSAL = "suVectorDetail::refuse()"
+# The refusal: the bare one, or one of the functions that record what was
+# refused and then refuse.
+REFUSAL = re.compile(r"^(void )?suVectorDetail::refuse(Value|Step)?(<.*>)?\(")
 COUNTS = ["refusals", "double_throws", "traps", "at_throws"]
 
 
@@ -115,7 +118,7 @@ def reached(defined, roots):
     seen, todo = set(), list(roots)
     while todo:
         key = todo.pop()
-        if key in seen or key[1] == REFUSAL:
+        if key in seen or REFUSAL.match(key[1]):
             continue
         seen.add(key)
         todo.extend(callees(defined[key], defined, key[0]))
@@ -129,7 +132,7 @@ def count(defined, keys):
             if mnemonic == "ud2":
                 counts["traps"] += 1
             for symbol in symbols:
-                if symbol == REFUSAL:
+                if REFUSAL.match(symbol):
                     counts["refusals"] += 1
                 elif symbol == "typeinfo for double":
                     counts["double_throws"] += 1

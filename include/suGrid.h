@@ -85,6 +85,17 @@ constexpr T* advanced(T* start, std::ptrdiff_t by) noexcept {
     SUVECTOR_UNSAFE_BUFFER_END
 }
 
+// The refusal of an element of a grid: the row, where it lies outside,
+// else the column.
+template <typename R, typename C>
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the view's own fields
+[[noreturn]] SUVECTOR_INLINE inline void refuseCell(R r, C c, int rows, int cols, const void* at) {
+    if (!suVectorDetail::isInside(r, rows)) {
+        suVectorDetail::refuseValue(suRefusal::Kind::element, suRefusal::Axis::rows, r, rows, at);
+    }
+    suVectorDetail::refuseValue(suRefusal::Kind::element, suRefusal::Axis::columns, c, cols, at);
+}
+
 // The one element check of the grid and its two-dimensional views: the
 // element at row r and column c of rows x cols from `first`, each row
 // `stride` elements after the one before, or the refusal. Each axis is
@@ -102,7 +113,7 @@ template <typename T, typename R, typename C>
     // select a second branch again, inside the loop.
     const int inRow = cols & -static_cast<int>(suVectorDetail::isInside(r, rows));
     if (!suVectorDetail::isInside(c, inRow)) {
-        suVectorDetail::refuse();
+        refuseCell(r, c, rows, cols, start);
     }
     return advanced(start,
                     (static_cast<std::ptrdiff_t>(r) * stride) + static_cast<std::ptrdiff_t>(c));
@@ -188,14 +199,14 @@ public:
 
     constexpr suStridedIterator& operator++() {
         if (left == 0) {
-            suVectorDetail::refuse();
+            suVectorDetail::refuseStep(1, false, count, count, first);
         }
         --left;
         return *this;
     }
     constexpr suStridedIterator& operator--() {
         if (left == count) {
-            suVectorDetail::refuse();
+            suVectorDetail::refuseStep(1, true, 0, count, first);
         }
         ++left;
         return *this;
@@ -213,14 +224,14 @@ public:
     // Compared as the room on each side, which can't overflow for any n.
     constexpr suStridedIterator& operator+=(difference_type n) {
         if (n > left || n < left - count) {
-            suVectorDetail::refuse();
+            suVectorDetail::refuseStep(n, false, count - left, count, first);
         }
         left -= n;
         return *this;
     }
     constexpr suStridedIterator& operator-=(difference_type n) {
         if (n > count - left || n < -left) {
-            suVectorDetail::refuse();
+            suVectorDetail::refuseStep(n, true, count - left, count, first);
         }
         left += n;
         return *this;
@@ -281,7 +292,7 @@ private:
 
     [[nodiscard]] constexpr T* element() const {
         if (left == 0) {
-            suVectorDetail::refuse();
+            suVectorDetail::refuseElement(count, count, first);
         }
         return suGridDetail::advanced(first, (count - left) * stride);
     }
@@ -362,14 +373,14 @@ public:
     template <typename U = T, typename = std::enable_if_t<!std::is_const_v<U>>>
     SUVECTOR_CONSTEXPR void copy_from(suStridedSpan<const value_type> source) const {
         if (source.size() != count) {
-            suVectorDetail::refuse();
+            suVectorDetail::refuseCopy(source.size(), count, elements);
         }
         suGridDetail::copyStrided(elements, step, source.data(), source.stride(), count);
     }
     template <typename U = T, typename = std::enable_if_t<!std::is_const_v<U>>>
     SUVECTOR_CONSTEXPR void copy_from(suSpan<const value_type> source) const {
         if (source.size() != count) {
-            suVectorDetail::refuse();
+            suVectorDetail::refuseCopy(source.size(), count, elements);
         }
         suGridDetail::copyStrided(elements, step, source.data(), 1, count);
     }
@@ -405,14 +416,14 @@ public:
         constexpr suSpan<T> operator*() const { return grid.row(at); }
         constexpr iterator& operator++() {
             if (at == grid.rows()) {
-                suVectorDetail::refuse();
+                suVectorDetail::refuseStep(1, false, at, grid.rows(), grid.data());
             }
             ++at;
             return *this;
         }
         constexpr iterator& operator--() {
             if (at == 0) {
-                suVectorDetail::refuse();
+                suVectorDetail::refuseStep(1, true, 0, grid.rows(), grid.data());
             }
             --at;
             return *this;
@@ -503,14 +514,16 @@ public:
     template <typename R, typename = std::enable_if_t<suGridDetail::isIndex<R>>>
     [[nodiscard]] constexpr suSpan<T> row(R r) const {
         if (!suVectorDetail::isInside(r, nrows)) {
-            suVectorDetail::refuse();
+            suVectorDetail::refuseValue(suRefusal::Kind::row, suRefusal::Axis::rows, r, nrows,
+                                        extent.data());
         }
         return extent.subspan(static_cast<std::ptrdiff_t>(r) * pitch, ncols);
     }
     template <typename C, typename = std::enable_if_t<suGridDetail::isIndex<C>>>
     [[nodiscard]] constexpr suStridedSpan<T> column(C c) const {
         if (!suVectorDetail::isInside(c, ncols)) {
-            suVectorDetail::refuse();
+            suVectorDetail::refuseValue(suRefusal::Kind::column, suRefusal::Axis::columns, c, ncols,
+                                        extent.data());
         }
         // With no rows there is no element to point at, c columns on.
         T* const first =
@@ -522,10 +535,14 @@ public:
               typename = std::enable_if_t<suGridDetail::areIndices<R0, C0> &&
                                           suGridDetail::areIndices<R, C>>>
     [[nodiscard]] constexpr suGridSpan block(R0 r0, C0 c0, R nr, C nc) const {
-        const int top = suGridDetail::within(r0, nrows);
-        const int left = suGridDetail::within(c0, ncols);
-        const int height = suGridDetail::within(nr, nrows - top);
-        const int width = suGridDetail::within(nc, ncols - left);
+        constexpr auto block = suRefusal::Kind::block;
+        constexpr auto byRows = suRefusal::Axis::rows;
+        constexpr auto byColumns = suRefusal::Axis::columns;
+        T* const at = extent.data();
+        const int top = suGridDetail::within(r0, nrows, at, block, byRows);
+        const int left = suGridDetail::within(c0, ncols, at, block, byColumns);
+        const int height = suGridDetail::within(nr, nrows - top, at, block, byRows);
+        const int width = suGridDetail::within(nc, ncols - left, at, block, byColumns);
         if (height == 0 || width == 0) {
             // Its rows, all empty, start where it does, as a new grid's would.
             return {extent.first(0), height, width, width};
@@ -858,7 +875,7 @@ public:
 private:
     static SUVECTOR_CONSTEXPR suVector<T>&& taken(suVector<T>&& vector, int count) {
         if (vector.size() != count) {
-            suVectorDetail::refuse();
+            suVectorDetail::refuseCopy(vector.size(), count, vector.data());
         }
         return std::move(vector);
     }

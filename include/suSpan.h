@@ -212,7 +212,8 @@ public:
               typename = std::enable_if_t<suVectorDetail::isStorageOf<Storage, T>>>
     constexpr explicit suSpan(Storage& storage SUVECTOR_LIFETIMEBOUND)
         : elements(std::data(storage)),
-          count(suVectorDetail::within(std::size(storage), std::numeric_limits<int>::max())) {}
+          count(suVectorDetail::within(std::size(storage), std::numeric_limits<int>::max(),
+                                       std::data(storage))) {}
 
     [[nodiscard]] constexpr int size() const noexcept { return count; }
     [[nodiscard]] constexpr bool empty() const noexcept { return count == 0; }
@@ -275,24 +276,24 @@ public:
     // refuses don't compile here either.
     template <typename Count, typename = std::enable_if_t<suVectorDetail::isIndex<Count>>>
     [[nodiscard]] constexpr suSpan first(Count n) const {
-        return {elements, 0, suVectorDetail::within(n, count)};
+        return {elements, 0, suVectorDetail::within(n, count, elements)};
     }
     template <typename Count, typename = std::enable_if_t<suVectorDetail::isIndex<Count>>>
     [[nodiscard]] constexpr suSpan last(Count n) const {
-        const int length = suVectorDetail::within(n, count);
+        const int length = suVectorDetail::within(n, count, elements);
         return {elements, count - length, length};
     }
     template <typename Offset, typename = std::enable_if_t<suVectorDetail::isIndex<Offset>>>
     [[nodiscard]] constexpr suSpan subspan(Offset offset) const {
-        const int from = suVectorDetail::within(offset, count);
+        const int from = suVectorDetail::within(offset, count, elements);
         return {elements, from, count - from};
     }
     template <typename Offset, typename Count,
               typename = std::enable_if_t<suVectorDetail::isIndex<Offset> &&
                                           suVectorDetail::isIndex<Count>>>
     [[nodiscard]] constexpr suSpan subspan(Offset offset, Count n) const {
-        const int from = suVectorDetail::within(offset, count);
-        return {elements, from, suVectorDetail::within(n, count - from)};
+        const int from = suVectorDetail::within(offset, count, elements);
+        return {elements, from, suVectorDetail::within(n, count - from, elements)};
     }
     template <typename Count, typename = std::enable_if_t<suVectorDetail::isRefused<Count>>,
               typename = void>
@@ -336,7 +337,7 @@ public:
     template <typename U = T, typename = std::enable_if_t<!std::is_const_v<U>>>
     SUVECTOR_CONSTEXPR void copy_from(suSpan<const value_type> source) const {
         if (source.size() != count) {
-            suVectorDetail::refuse();
+            suVectorDetail::refuseCopy(source.size(), count, elements);
         }
         const value_type* const from = source.data();
         // Onto itself, which std::copy_n may not be given; or empty, when the

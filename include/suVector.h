@@ -311,7 +311,7 @@ public:
     // part of v into a w of four.
     SUVECTOR_CONSTEXPR void copy_from(suSpan<const T> source) {
         if (source.size() != count) {
-            suVectorDetail::refuse();
+            suVectorDetail::refuseCopy(source.size(), count, elements);
         }
         // A view as long as this vector is all of it or lies apart from it,
         // so there is no overlap to order the copy for; std::copy_n may not

@@ -54,14 +54,14 @@ public:
 
     constexpr suVectorIterator& operator++() {
         if (left == 0) {
-            suVectorDetail::refuse();
+            suVectorDetail::refuseStep(1, false, count, count, first);
         }
         --left;
         return *this;
     }
     SUVECTOR_INLINE constexpr suVectorIterator& operator--() {
         if (left == count) {
-            suVectorDetail::refuse();
+            suVectorDetail::refuseStep(1, true, 0, count, first);
         }
         ++left;
         // Never the end after a step back. Told to the optimiser, the read
@@ -84,14 +84,14 @@ public:
     // Compared as the room on each side, which can't overflow for any n.
     constexpr suVectorIterator& operator+=(difference_type n) {
         if (n > left || n < left - count) {
-            suVectorDetail::refuse();
+            suVectorDetail::refuseStep(n, false, count - left, count, first);
         }
         left -= n;
         return *this;
     }
     constexpr suVectorIterator& operator-=(difference_type n) {
         if (n > count - left || n < -left) {
-            suVectorDetail::refuse();
+            suVectorDetail::refuseStep(n, true, count - left, count, first);
         }
         left += n;
         return *this;
@@ -112,27 +112,27 @@ public:
     // classes that convert to an integer don't compile, with the reason.
     template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
     constexpr T& operator[](Step k) const {
-        return (*this)[suVectorDetail::differenceOf(k)];
+        return (*this)[suVectorDetail::differenceOf(k, first, count, left)];
     }
     template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
     constexpr suVectorIterator& operator+=(Step n) {
-        return *this += suVectorDetail::differenceOf(n);
+        return *this += suVectorDetail::differenceOf(n, first, count, left);
     }
     template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
     constexpr suVectorIterator& operator-=(Step n) {
-        return *this -= suVectorDetail::differenceOf(n);
+        return *this -= suVectorDetail::differenceOf(n, first, count, left, true);
     }
     template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
     friend constexpr suVectorIterator operator+(suVectorIterator it, Step n) {
-        return it += suVectorDetail::differenceOf(n);
+        return it += suVectorDetail::differenceOf(n, it.first, it.count, it.left);
     }
     template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
     friend constexpr suVectorIterator operator+(Step n, suVectorIterator it) {
-        return it += suVectorDetail::differenceOf(n);
+        return it += suVectorDetail::differenceOf(n, it.first, it.count, it.left);
     }
     template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
     friend constexpr suVectorIterator operator-(suVectorIterator it, Step n) {
-        return it -= suVectorDetail::differenceOf(n);
+        return it -= suVectorDetail::differenceOf(n, it.first, it.count, it.left, true);
     }
     template <typename Step, typename = std::enable_if_t<suVectorDetail::isRefused<Step>>,
               typename = void>
@@ -238,7 +238,7 @@ private:
     // that a loop's own test (it != end) has already made the check.
     SUVECTOR_INLINE [[nodiscard]] constexpr T* element() const {
         if (left == 0) {
-            suVectorDetail::refuse();
+            suVectorDetail::refuseElement(count, count, first);
         }
         return address();
     }

@@ -48,6 +48,19 @@
 #define SUVECTOR_INLINE
 #endif
 
+// A refusal's own functions: out of line and off the hot path, so that a
+// check costs its compare and a call, and the loops around it keep their
+// code.
+#ifdef __GNUC__
+#define SUVECTOR_COLD [[gnu::cold, gnu::noinline]] inline
+#else
+#ifdef _MSC_VER
+#define SUVECTOR_COLD __declspec(noinline) inline
+#else
+#define SUVECTOR_COLD inline
+#endif
+#endif
+
 // Whether the including file is built with exceptions. Without them a
 // refusal ends the program at once, and everything the headers define sits
 // in an inline namespace of that mode's own (suVectorNoExceptions), so that

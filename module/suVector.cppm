@@ -25,4 +25,9 @@ export {
     using ::suStridedSpan;
     using ::suStridedIterator;
     using ::suGridRows;
+
+    // The record of the calling thread's last refusal; its operator<< is a
+    // hidden friend.
+    using ::suRefusal;
+    using ::suLastRefusal;
 }

@@ -15,6 +15,7 @@
 #include <numeric>
 #include <ranges>
 #include <span>
+#include <sstream>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -673,6 +674,19 @@ TEST(SuVectorAlgorithms, TheReviewsCasesStayInside) {
     } catch (double refusal) {
         EXPECT_EQ(12.5, refusal);
     }
+}
+
+// The record is the module's too: imported, a refusal is read as included.
+TEST(SuVectorRefusal, TheRecordIsReadThroughTheModule) {
+    const Vector v(3);
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(v[5]); }));
+    const suRefusal& refusal = suLastRefusal();
+    EXPECT_EQ(suRefusal::Kind::element, refusal.kind);
+    EXPECT_EQ(5U, refusal.magnitude);
+    EXPECT_EQ(3, refusal.bound);
+    std::ostringstream line;
+    line << refusal;
+    EXPECT_EQ(0U, line.str().find("index 5 outside 0..2 of 3 elements at 0x"));
 }
 
 }  // namespace
