@@ -25,4 +25,6 @@ export {
     using ::suStridedSpan;
     using ::suStridedIterator;
     using ::suGridRows;
+    using ::suGridColumns;
+    using ::suGridSpanIterator;
 }
