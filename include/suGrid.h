@@ -948,8 +948,11 @@ public:
         suGridDetail::refuseAtCompileTime<R, C>();
     }
 
-    // rows x cols copies of `value`, the shape checked as above.
-    template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
+    // rows x cols copies of `value`, the shape checked as above; where the
+    // elements can be copied.
+    template <
+        typename R, typename C,
+        typename = std::enable_if_t<suGridDetail::areIndices<R, C> && std::is_copy_assignable_v<T>>>
     SUVECTOR_CONSTEXPR explicit suGrid(R rows, C cols, const T& value)
         : elements(suGridDetail::countOf(rows, cols), value),
           nrows(static_cast<int>(rows)),

@@ -142,8 +142,10 @@ public:
 
     // `length` copies of `value`, the length checked as above: suVector<int>
     // v(3, 7) is three 7s, where suVector<int>{3, 7} is the two listed. If a
-    // copy throws, the array is freed and the exception goes on.
-    template <typename Length, typename = std::enable_if_t<suVectorDetail::isIndex<Length>>>
+    // copy throws, the array is freed and the exception goes on. It exists
+    // where the elements can be copied.
+    template <typename Length, typename = std::enable_if_t<suVectorDetail::isIndex<Length> &&
+                                                           std::is_copy_assignable_v<T>>>
     SUVECTOR_CONSTEXPR suVector(Length length, const T& value)
         : count(suVectorDetail::lengthOf(length)), elements(allocateFilled(count, value)) {}
     template <typename Length, typename = std::enable_if_t<suVectorDetail::isRefused<Length>>,

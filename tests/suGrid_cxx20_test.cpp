@@ -40,6 +40,12 @@ static_assert(std::random_access_iterator<suGridSpan<int>::iterator>);
 static_assert(std::ranges::bidirectional_range<suGridColumns<int>>);
 static_assert(std::ranges::view<suGridColumns<const int>>);
 static_assert(std::three_way_comparable<Grid>);
+// Braces in place of a grid are its rows, never a shape and a value.
+template <typename G>
+concept TakesBraces = requires(void (&take)(G)) {
+    take({2, 3, 7});
+};
+static_assert(!TakesBraces<Grid>);
 static_assert(std::regular<Grid>);
 
 Grid numbered(int rows, int cols) {

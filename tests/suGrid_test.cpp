@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -361,7 +361,8 @@ TEST(SuGridShape, FillCopiesTheValueAndChecksTheShapeAsTheShapeDoes) {
                   std::vector<std::string>(grid.begin(), grid.end()));
     }
     EXPECT_EQ(suGrid<int>({{7, 7}, {7, 7}}), suGrid<int>(std::uint8_t{2}, std::size_t{2}, 7));
-    static_assert(!std::is_convertible_v<std::tuple<int, int, int>, suGrid<int>>);
+    static_assert(
+        !std::is_constructible_v<suGrid<std::unique_ptr<int>>, int, int, std::unique_ptr<int>>);
 }
 
 TEST(SuGridShape, FromRowsOfEqualLengthInOrder) {
@@ -485,6 +486,11 @@ TEST(SuGridBlocks, CopyFromASameShapedBlockAndCompare) {
     EXPECT_TRUE(RejectsWith12_5([&] { grid.block(0, 0, 2, 3).copy_from(source.view()); }));
     EXPECT_TRUE(RejectsWith12_5([&] { grid.block(0, 0, 1, 2).copy_from(source.view()); }));
     EXPECT_TRUE(RejectsWith12_5([&] { grid.view().copy_from(source.view()); }));
+    // Empty ones of another shape too.
+    EXPECT_TRUE(
+        RejectsWith12_5([&] { grid.block(3, 0, 0, 3).copy_from(suGrid<int>(0, 2).view()); }));
+    EXPECT_TRUE(
+        RejectsWith12_5([&] { grid.block(0, 3, 2, 0).copy_from(source.block(0, 0, 2, 1)); }));
     EXPECT_EQ(kept, grid);
     grid.block(3, 0, 0, 3).copy_from(suGrid<int>(0, 3).view());  // empty, nothing to copy
     // Equal when the shapes and then the elements are, wherever they lie.
@@ -493,6 +499,7 @@ TEST(SuGridBlocks, CopyFromASameShapedBlockAndCompare) {
     EXPECT_FALSE(a.block(0, 0, 2, 2) == a.block(1, 1, 2, 2));
     EXPECT_TRUE(a.block(0, 0, 2, 2) != a.block(0, 0, 2, 1));
     EXPECT_TRUE(a.block(0, 0, 2, 0) != a.block(0, 0, 0, 2));
+    EXPECT_TRUE(a.block(0, 0, 0, 2) != a.block(0, 0, 0, 3));
     EXPECT_TRUE(a.block(0, 0, 0, 2) == a.block(3, 1, 0, 2));
     EXPECT_TRUE(suGrid<int>(numbered(2, 2)).view() == a.block(0, 0, 2, 2));  // T with const T
 }

@@ -82,6 +82,9 @@ static_assert(std::is_copy_constructible_v<suVector<float>>);
 static_assert(std::is_copy_assignable_v<suVector<float>>);
 static_assert(!std::is_copy_constructible_v<suVector<std::unique_ptr<int>>>);
 static_assert(!std::is_copy_assignable_v<suVector<std::unique_ptr<int>>>);
+// A fill copies: it exists for copyable elements alone.
+static_assert(std::is_constructible_v<suVector<std::string>, int, const char*>);
+static_assert(!std::is_constructible_v<suVector<std::unique_ptr<int>>, int, std::unique_ptr<int>>);
 static_assert(std::is_nothrow_move_constructible_v<suVector<std::atomic<int>>>);
 static_assert(std::is_nothrow_move_assignable_v<suVector<std::atomic<int>>>);
 static_assert(std::is_nothrow_swappable_v<suVector<std::atomic<int>>>);
