@@ -11,15 +11,14 @@
 // shapes. suVector.h comes with it.
 #pragma once
 
-#include <array>             // the strides of a std::mdspan
-#include <cstddef>           // std::size_t, std::ptrdiff_t
-#include <functional>        // std::less, the one order between any two pointers
-#include <initializer_list>  // a grid from its rows
-#include <iosfwd>            // std::ostream, for GoogleTest's PrintTo
-#include <iterator>          // iterator tags
-#include <limits>            // std::numeric_limits, for the largest element count
-#include <type_traits>       // the index types' traits
-#include <utility>           // std::exchange, std::move, std::swap
+#include <array>        // the strides of a std::mdspan
+#include <cstddef>      // std::size_t, std::ptrdiff_t
+#include <functional>   // std::less, the one order between any two pointers
+#include <iosfwd>       // std::ostream, for GoogleTest's PrintTo
+#include <iterator>     // iterator tags
+#include <limits>       // std::numeric_limits, for the largest element count
+#include <type_traits>  // the index types' traits
+#include <utility>      // std::exchange, std::move, std::swap
 
 #include "suVector.h"  // IWYU pragma: export
 
@@ -44,8 +43,6 @@ template <typename T>
 class suGridSpan;
 template <typename T>
 class suStridedSpan;
-template <typename T>
-class suGridColumns;
 
 namespace suGridDetail {
 // The index types the vector takes, for each axis, and those it refuses at
@@ -1195,12 +1192,12 @@ private:
     // another length than the first, before the grid exists.
     static SUVECTOR_CONSTEXPR suVector<T> joined(
         std::initializer_list<std::initializer_list<T>> values) {
-        const int cols = values.size() == 0 ? 0 : suVectorDetail::lengthOf(values.begin()->size());
-        suVector<T> all(suGridDetail::countOf(values.size(), cols));
+        const int width = values.size() == 0 ? 0 : suVectorDetail::lengthOf(values.begin()->size());
+        suVector<T> all(suGridDetail::countOf(values.size(), width));
         int offset = 0;
-        for (const std::initializer_list<T>& row : values) {
-            all.subspan(offset, cols).copy_from(suSpan<const T>(row));
-            offset += cols;
+        for (const std::initializer_list<T>& line : values) {
+            all.subspan(offset, width).copy_from(suSpan<const T>(line));
+            offset += width;
         }
         return all;
     }

@@ -116,12 +116,12 @@ constexpr int wholeBlocksWhileCompiling() {
     grid.block(1, 1, 1, 2).copy_from(sevens.view());  // {{2, 3, 3}, {5, 7, 7}}
     int sum = 0;
     for (const int x : grid.block(0, 1, 2, 2)) {
-        sum += x;
+        sum += x;  // cppcheck-suppress useStlAlgorithm ; the range-for is the case
     }
     grid.row(1).first(2).copy_from(grid.column(0));  // {{2, 3, 3}, {2, 5, 7}}
     int columns = 0;
     for (const suStridedSpan<int> column : grid.each_column()) {
-        columns += column.size();
+        columns += column.size();  // cppcheck-suppress useStlAlgorithm ; the range-for is the case
     }
     const Grid flipped = grid.transposed();
     return sum + columns + flipped(2, 1) + flipped.rows() + flipped(0, 1) +

@@ -398,7 +398,7 @@ TEST(SuGridColumns, EachColumnGivesTheColumnsInOrder) {
     EXPECT_EQ(4, c);
     const suGridColumns<const int> part = std::as_const(grid).block(1, 1, 2, 2).each_column();
     EXPECT_EQ(2, part.size());
-    EXPECT_EQ(&grid(1, 2), &(*++part.begin())[0]);
+    EXPECT_EQ(&grid(1, 2), (*++part.begin()).data());
     auto end = part.end();
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(*end); }));
     EXPECT_TRUE(RejectsWith12_5([&] { ++end; }));

@@ -365,6 +365,7 @@ struct Copied {
     static inline int copies = 0;
     Copied() { ++alive; }
     Copied(const Copied&) = delete;
+    // NOLINTNEXTLINE(cert-oop54-cpp): it holds nothing, so itself is no case
     Copied& operator=(const Copied& /*other*/) {
         if (++copies == 3) {
             throw Refusal{copies};
