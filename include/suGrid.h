@@ -804,10 +804,13 @@ public:
         if (source.rows() != nrows || source.cols() != ncols) {
             suVectorDetail::refuse();
         }
-        if (empty() || (source.data() == data() && source.pitch == pitch)) {
+        if (empty()) {
             return;
         }
         if (!suGridDetail::isConstantEvaluated() && source.pitch == pitch) {
+            if (source.data() == data()) {
+                return;
+            }
             if (std::less<const value_type*>{}(source.data(), data())) {
                 for (int r = nrows - 1; r >= 0; --r) {
                     row(r).copy_from(source.row(r));
@@ -819,14 +822,12 @@ public:
             }
             return;
         }
-        // While compiling, pointers into two arrays have no order.
-        suGrid<value_type> copy(nrows, ncols);
-        for (int r = 0; r < nrows; ++r) {
-            copy.row(r).copy_from(source.row(r));
-        }
-        for (int r = 0; r < nrows; ++r) {
-            row(r).copy_from(std::as_const(copy).row(r));
-        }
+        // While compiling, pointers into two arrays have no order, and GCC 11
+        // can't even compare them for equality: through a temporary, by the
+        // elements.
+        suVector<value_type> copy(size());
+        std::copy(source.begin(), source.end(), copy.begin());
+        std::copy(std::as_const(copy).begin(), std::as_const(copy).end(), begin());
     }
 
     // Equal when the shapes are and then every element, row by row; only
@@ -1130,11 +1131,13 @@ public:
     SUVECTOR_CONSTEXPR void fill(const T& value) { elements.fill(value); }
 
     // A new grid of cols() x rows(), whose element (c, r) is this one's
-    // (r, c): each column copied in as a row.
+    // (r, c): each column copied in as a row, by the elements, which GCC 11
+    // can copy while compiling where it can't compare two arrays' addresses.
     [[nodiscard]] SUVECTOR_CONSTEXPR suGrid transposed() const {
         suGrid result(ncols, nrows);
         for (int c = 0; c < ncols && nrows != 0; ++c) {
-            result.row(c).copy_from(column(c));
+            const suStridedSpan<const T> from = column(c);
+            std::copy(from.begin(), from.end(), result.row(c).begin());
         }
         return result;
     }
@@ -1188,15 +1191,19 @@ public:
     friend void PrintTo(const suGrid& grid, std::ostream* out) { PrintTo(grid.view(), out); }
 
 private:
-    // The rows one after another; each row's copy_from refuses one of
-    // another length than the first, before the grid exists.
+    // The rows one after another; a row of another length than the first is
+    // refused before the grid exists. Copied without comparing addresses,
+    // which GCC 11 can't do while compiling between a list and the heap.
     static SUVECTOR_CONSTEXPR suVector<T> joined(
         std::initializer_list<std::initializer_list<T>> values) {
         const int width = values.size() == 0 ? 0 : suVectorDetail::lengthOf(values.begin()->size());
         suVector<T> all(suGridDetail::countOf(values.size(), width));
         int offset = 0;
         for (const std::initializer_list<T>& line : values) {
-            all.subspan(offset, width).copy_from(suSpan<const T>(line));
+            if (static_cast<int>(line.size()) != width) {
+                suVectorDetail::refuse();
+            }
+            std::copy_n(line.begin(), width, all.subspan(offset, width).begin());
             offset += width;
         }
         return all;
