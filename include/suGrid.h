@@ -388,6 +388,7 @@ public:
 private:
     template <typename>
     friend class suGridSpan;
+    friend class suSpan<T>;
 
     // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the views alone
     constexpr suStridedSpan(T* first, int length, int every) noexcept
@@ -397,6 +398,13 @@ private:
     int count = 0;
     int step = 1;
 };
+
+template <typename T>
+template <typename U, typename V, typename>
+SUVECTOR_CONSTEXPR void suSpan<T>::copy_from(const suStridedSpan<U>& source) const {
+    // A column of the same length through the column's own check.
+    suStridedSpan<T>(elements, count, 1).copy_from(source);
+}
 
 // The rows of a grid or a block, each a suSpan, in order: what each_row()
 // returns. Its iterators refuse a read of the end and a step outside.
@@ -465,6 +473,221 @@ private:
     suGridSpan<T> grid;
 };
 
+// The columns of a grid or a block, each a suStridedSpan, in order: what
+// each_column() returns, refusing as each_row()'s iterators do.
+template <typename T>
+class suGridColumns {
+public:
+    class iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;  // columns are made, not referred to
+        using iterator_concept = std::bidirectional_iterator_tag;
+        using value_type = suStridedSpan<T>;
+        using difference_type = std::ptrdiff_t;
+        using reference = suStridedSpan<T>;
+
+        constexpr iterator() noexcept = default;
+
+        constexpr suStridedSpan<T> operator*() const { return grid.column(at); }
+        constexpr iterator& operator++() {
+            if (at == grid.cols()) {
+                suVectorDetail::refuseStep(1, false, at, grid.cols(), grid.data());
+            }
+            ++at;
+            return *this;
+        }
+        constexpr iterator& operator--() {
+            if (at == 0) {
+                suVectorDetail::refuseStep(1, true, 0, grid.cols(), grid.data());
+            }
+            --at;
+            return *this;
+        }
+        constexpr iterator operator++(int) {
+            iterator before = *this;
+            ++*this;
+            return before;
+        }
+        constexpr iterator operator--(int) {
+            iterator before = *this;
+            --*this;
+            return before;
+        }
+        friend constexpr bool operator==(const iterator& a, const iterator& b) noexcept {
+            return a.at == b.at;
+        }
+        friend constexpr bool operator!=(const iterator& a, const iterator& b) noexcept {
+            return !(a == b);
+        }
+
+    private:
+        friend class suGridColumns;
+        constexpr iterator(const suGridSpan<T>& of, int column) noexcept : grid(of), at(column) {}
+
+        suGridSpan<T> grid;
+        int at = 0;
+    };
+
+    constexpr suGridColumns() noexcept = default;
+    constexpr explicit suGridColumns(const suGridSpan<T>& of) noexcept : grid(of) {}
+
+    [[nodiscard]] constexpr iterator begin() const noexcept { return {grid, 0}; }
+    [[nodiscard]] constexpr iterator end() const noexcept { return {grid, grid.cols()}; }
+    [[nodiscard]] constexpr int size() const noexcept { return grid.cols(); }
+    [[nodiscard]] constexpr bool empty() const noexcept { return grid.cols() == 0; }
+
+private:
+    suGridSpan<T> grid;
+};
+
+// A position in a block's elements, row by row: each read is checked on both
+// axes, as the block's (r, c) is, so the end, one row past the last, is
+// refused; a step that would leave [begin, end] is refused too.
+template <typename T>
+class suGridSpanIterator {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using iterator_concept = std::random_access_iterator_tag;
+    using value_type = std::remove_cv_t<T>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = T*;
+    using reference = T&;
+
+    constexpr suGridSpanIterator() noexcept = default;
+
+    template <typename U,
+              typename = std::enable_if_t<std::is_same_v<const U, T> && !std::is_const_v<U>>>
+    // cppcheck-suppress noExplicitConstructor ; implicit, as for every container
+    constexpr suGridSpanIterator(const suGridSpanIterator<U>& other) noexcept
+        : first(other.first),
+          nrows(other.nrows),
+          ncols(other.ncols),
+          pitch(other.pitch),
+          r(other.r),
+          c(other.c) {}
+
+    constexpr T& operator*() const { return *element(); }
+    constexpr T* operator->() const { return element(); }
+    constexpr T& operator[](difference_type k) const { return *(*this + k); }
+
+    // Along the row, and at its end to the next row's first.
+    constexpr suGridSpanIterator& operator++() {
+        if (r == nrows || ncols == 0) {
+            suVectorDetail::refuseStep(1, false, position(), position(), first);
+        }
+        if (++c == ncols) {
+            c = 0;
+            ++r;
+        }
+        return *this;
+    }
+    constexpr suGridSpanIterator& operator--() {
+        if (c == 0) {
+            return *this -= 1;
+        }
+        --c;
+        return *this;
+    }
+    constexpr suGridSpanIterator operator++(int) {
+        suGridSpanIterator before = *this;
+        ++*this;
+        return before;
+    }
+    constexpr suGridSpanIterator operator--(int) {
+        suGridSpanIterator before = *this;
+        --*this;
+        return before;
+    }
+    // Compared as the room on each side, which can't overflow for any n.
+    constexpr suGridSpanIterator& operator+=(difference_type n) {
+        const difference_type at = position();
+        const difference_type count = static_cast<difference_type>(nrows) * ncols;
+        if (n > count - at || n < -at) {
+            suVectorDetail::refuseStep(n, false, at, count, first);
+        }
+        if (n != 0) {
+            r = static_cast<int>((at + n) / ncols);
+            c = static_cast<int>((at + n) % ncols);
+        }
+        return *this;
+    }
+    constexpr suGridSpanIterator& operator-=(difference_type n) {
+        // -n would overflow for the most negative n, which is outside anyway.
+        if (n == std::numeric_limits<difference_type>::min()) {
+            suVectorDetail::refuseStep(n, true, position(),
+                                       static_cast<difference_type>(nrows) * ncols, first);
+        }
+        return *this += -n;
+    }
+    friend constexpr suGridSpanIterator operator+(suGridSpanIterator it, difference_type n) {
+        return it += n;
+    }
+    friend constexpr suGridSpanIterator operator+(difference_type n, suGridSpanIterator it) {
+        return it += n;
+    }
+    friend constexpr suGridSpanIterator operator-(suGridSpanIterator it, difference_type n) {
+        return it -= n;
+    }
+    friend constexpr difference_type operator-(const suGridSpanIterator& a,
+                                               const suGridSpanIterator& b) noexcept {
+        return a.position() - b.position();
+    }
+    friend constexpr bool operator==(const suGridSpanIterator& a,
+                                     const suGridSpanIterator& b) noexcept {
+        return a.position() == b.position();
+    }
+#if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
+    friend constexpr std::strong_ordering operator<=>(const suGridSpanIterator& a,
+                                                      const suGridSpanIterator& b) noexcept {
+        return a.position() <=> b.position();
+    }
+#else
+    friend constexpr bool operator!=(const suGridSpanIterator& a,
+                                     const suGridSpanIterator& b) noexcept {
+        return !(a == b);
+    }
+    friend constexpr bool operator<(const suGridSpanIterator& a,
+                                    const suGridSpanIterator& b) noexcept {
+        return a - b < 0;
+    }
+    friend constexpr bool operator>(const suGridSpanIterator& a,
+                                    const suGridSpanIterator& b) noexcept {
+        return b < a;
+    }
+    friend constexpr bool operator<=(const suGridSpanIterator& a,
+                                     const suGridSpanIterator& b) noexcept {
+        return !(b < a);
+    }
+    friend constexpr bool operator>=(const suGridSpanIterator& a,
+                                     const suGridSpanIterator& b) noexcept {
+        return !(a < b);
+    }
+#endif
+
+private:
+    template <typename>
+    friend class suGridSpanIterator;
+    friend class suGridSpan<T>;
+
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the block alone
+    constexpr suGridSpanIterator(T* start, int rows, int cols, int every, int row) noexcept
+        : first(start), nrows(rows), ncols(cols), pitch(every), r(cols == 0 ? 0 : row) {}
+
+    [[nodiscard]] constexpr difference_type position() const noexcept {
+        return (static_cast<difference_type>(r) * ncols) + c;
+    }
+    [[nodiscard]] constexpr T* element() const {
+        return suGridDetail::cellAt(first, nrows, ncols, pitch, r, c);
+    }
+
+    T* first = nullptr;
+    int nrows = 0;
+    int ncols = 0;
+    int pitch = 0;
+    int r = 0;  // nrows at the end, with c 0
+    int c = 0;
+};
+
 // A checked view of rows x cols elements that it doesn't own, each row
 // stride() elements after the one before: a block of a grid, or of a block.
 // Each axis is checked on its own, as the grid's are, and so are its rows,
@@ -478,6 +701,8 @@ public:
     using size_type = int;
     using reference = T&;
     using const_reference = const T&;
+    using iterator = suGridSpanIterator<T>;
+    using const_iterator = suGridSpanIterator<const T>;
 
     constexpr suGridSpan() noexcept = default;
 
@@ -577,8 +802,85 @@ public:
         return {};
     }
 
-    // The rows in order, each a suSpan.
+    // The rows in order, each a suSpan, and the columns, each a
+    // suStridedSpan.
     [[nodiscard]] constexpr suGridRows<T> each_row() const noexcept { return suGridRows<T>(*this); }
+    [[nodiscard]] constexpr suGridColumns<T> each_column() const noexcept {
+        return suGridColumns<T>(*this);
+    }
+
+    // Every element, row by row.
+    [[nodiscard]] constexpr iterator begin() const noexcept {
+        return {extent.data(), nrows, ncols, pitch, 0};
+    }
+    [[nodiscard]] constexpr iterator end() const noexcept {
+        return {extent.data(), nrows, ncols, pitch, nrows};
+    }
+    [[nodiscard]] constexpr const_iterator cbegin() const noexcept { return begin(); }
+    [[nodiscard]] constexpr const_iterator cend() const noexcept { return end(); }
+
+    // Every element of `source`, a block of the same shape, copied into this
+    // one. Another shape throws the double 12.5 and writes nothing. Blocks of
+    // one grid that overlap copy as if through a temporary: rows are taken
+    // in the order that reads each before it is written.
+    template <typename U = T, typename = std::enable_if_t<!std::is_const_v<U>>>
+    SUVECTOR_CONSTEXPR void copy_from(suGridSpan<const value_type> source) const {
+        if (source.rows() != nrows) {
+            suVectorDetail::refuseValue(suRefusal::Kind::copy, suRefusal::Axis::rows, source.rows(),
+                                        nrows, data());
+        }
+        if (source.cols() != ncols) {
+            suVectorDetail::refuseValue(suRefusal::Kind::copy, suRefusal::Axis::columns,
+                                        source.cols(), ncols, data());
+        }
+        if (empty()) {
+            return;
+        }
+        if (!suGridDetail::isConstantEvaluated() && source.pitch == pitch) {
+            if (source.data() == data()) {
+                return;
+            }
+            if (std::less<const value_type*>{}(source.data(), data())) {
+                for (int r = nrows - 1; r >= 0; --r) {
+                    row(r).copy_from(source.row(r));
+                }
+            } else {
+                for (int r = 0; r < nrows; ++r) {
+                    row(r).copy_from(source.row(r));
+                }
+            }
+            return;
+        }
+        // While compiling, pointers into two arrays have no order, and GCC 11
+        // can't even compare them for equality: through a temporary, by the
+        // elements.
+        suVector<value_type> copy(size());
+        std::copy(source.begin(), source.end(), copy.begin());
+        std::copy(std::as_const(copy).begin(), std::as_const(copy).end(), begin());
+    }
+
+    // Equal when the shapes are and then every element, row by row; only
+    // where the elements have ==. A view of T and one of const T compare.
+    template <typename U = value_type,
+              typename = decltype(std::declval<const U&>() == std::declval<const U&>())>
+    [[nodiscard]] friend constexpr bool operator==(const suGridSpan& a, const suGridSpan& b) {
+        if (a.nrows != b.nrows || a.ncols != b.ncols) {
+            return false;
+        }
+        for (int r = 0; r < a.nrows && a.ncols != 0; ++r) {
+            if (!(a.row(r) == b.row(r))) {
+                return false;
+            }
+        }
+        return true;
+    }
+#if !defined(__cpp_impl_three_way_comparison) || __cpp_impl_three_way_comparison < 201907L
+    template <typename U = value_type,
+              typename = decltype(std::declval<const U&>() == std::declval<const U&>())>
+    [[nodiscard]] friend bool operator!=(const suGridSpan& a, const suGridSpan& b) {
+        return !(a == b);
+    }
+#endif
 
     template <typename U = T, typename = std::enable_if_t<!std::is_const_v<U>>>
     SUVECTOR_CONSTEXPR void fill(const value_type& value) const {
@@ -672,6 +974,31 @@ public:
     suGrid(const R& /*refused*/, const C& /*refused*/) {
         suGridDetail::refuseAtCompileTime<R, C>();
     }
+
+    // rows x cols copies of `value`, the shape checked as above; where the
+    // elements can be copied.
+    template <
+        typename R, typename C,
+        typename = std::enable_if_t<suGridDetail::areIndices<R, C> && std::is_copy_assignable_v<T>>>
+    SUVECTOR_CONSTEXPR explicit suGrid(R rows, C cols, const T& value)
+        : elements(suGridDetail::countOf(rows, cols), value),
+          nrows(static_cast<int>(rows)),
+          ncols(static_cast<int>(cols)) {}
+    template <typename R, typename C, typename = std::enable_if_t<suGridDetail::refusesAny<R, C>>,
+              typename = void>
+    explicit suGrid(const R& /*refused*/, const C& /*refused*/, const T& /*value*/) {
+        suGridDetail::refuseAtCompileTime<R, C>();
+    }
+
+    // The rows as written, each row's values in order: suGrid<int> g{{1, 2,
+    // 3}, {4, 5, 6}} is 2 x 3. Rows of unequal length throw the double 12.5,
+    // as a vector of another element count does for a shape, and no grid is
+    // made; a shape that can't be had throws std::bad_array_new_length. No
+    // rows is 0 x 0, and rows of none are rows x 0.
+    SUVECTOR_CONSTEXPR suGrid(std::initializer_list<std::initializer_list<T>> values)
+        : elements(joined(values)),
+          nrows(static_cast<int>(values.size())),
+          ncols(values.size() == 0 ? 0 : static_cast<int>(values.begin()->size())) {}
 
     // The elements of `vector` taken as rows x cols, row by row, without a
     // copy. A bad shape throws std::bad_array_new_length, and a shape of
@@ -822,7 +1149,27 @@ public:
         return view().each_row();
     }
 
+    [[nodiscard]] constexpr suGridColumns<T> each_column() noexcept SUVECTOR_LIFETIMEBOUND {
+        return view().each_column();
+    }
+    [[nodiscard]] constexpr suGridColumns<const T> each_column() const noexcept
+        SUVECTOR_LIFETIMEBOUND {
+        return view().each_column();
+    }
+
     SUVECTOR_CONSTEXPR void fill(const T& value) { elements.fill(value); }
+
+    // A new grid of cols() x rows(), whose element (c, r) is this one's
+    // (r, c): each column copied in as a row, by the elements, which GCC 11
+    // can copy while compiling where it can't compare two arrays' addresses.
+    [[nodiscard]] SUVECTOR_CONSTEXPR suGrid transposed() const {
+        suGrid result(ncols, nrows);
+        for (int c = 0; c < ncols && nrows != 0; ++c) {
+            const suStridedSpan<const T> from = column(c);
+            std::copy(from.begin(), from.end(), result.row(c).begin());
+        }
+        return result;
+    }
 
 #ifdef __cpp_lib_mdspan
     // All of the grid as a std::mdspan, where one is asked for by name: the
@@ -873,6 +1220,25 @@ public:
     friend void PrintTo(const suGrid& grid, std::ostream* out) { PrintTo(grid.view(), out); }
 
 private:
+    // The rows one after another; a row of another length than the first is
+    // refused before the grid exists. Copied without comparing addresses,
+    // which GCC 11 can't do while compiling between a list and the heap.
+    static SUVECTOR_CONSTEXPR suVector<T> joined(
+        std::initializer_list<std::initializer_list<T>> values) {
+        const int width = values.size() == 0 ? 0 : suVectorDetail::lengthOf(values.begin()->size());
+        suVector<T> all(suGridDetail::countOf(values.size(), width));
+        int offset = 0;
+        for (const std::initializer_list<T>& line : values) {
+            if (static_cast<int>(line.size()) != width) {
+                suVectorDetail::refuseValue(suRefusal::Kind::copy, suRefusal::Axis::columns,
+                                            line.size(), width, nullptr);
+            }
+            std::copy_n(line.begin(), width, all.subspan(offset, width).begin());
+            offset += width;
+        }
+        return all;
+    }
+
     static SUVECTOR_CONSTEXPR suVector<T>&& taken(suVector<T>&& vector, int count) {
         if (vector.size() != count) {
             suVectorDetail::refuseCopy(vector.size(), count, vector.data());
@@ -898,6 +1264,14 @@ template <typename T>
 inline constexpr bool std::ranges::enable_borrowed_range<suGridRows<T>> = true;
 template <typename T>
 inline constexpr bool std::ranges::enable_view<suGridRows<T>> = true;
+template <typename T>
+inline constexpr bool std::ranges::enable_borrowed_range<suGridColumns<T>> = true;
+template <typename T>
+inline constexpr bool std::ranges::enable_view<suGridColumns<T>> = true;
+template <typename T>
+inline constexpr bool std::ranges::enable_borrowed_range<suGridSpan<T>> = true;
+template <typename T>
+inline constexpr bool std::ranges::enable_view<suGridSpan<T>> = true;
 // NOLINTEND(bugprone-std-namespace-modification,cert-dcl58-cpp)
 #endif
 

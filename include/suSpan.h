@@ -42,6 +42,9 @@
 #include "suVectorMacros.h"
 
 SUVECTOR_BEGIN_NAMESPACE
+template <typename T>
+class suStridedSpan;
+
 namespace suVectorDetail {
 // Converts to ArrayPointer<T> only where a U* may be used as a T* for a
 // whole array: adding const, never a derived class's elements.
@@ -362,6 +365,15 @@ public:
         }
         SUVECTOR_UNSAFE_BUFFER_END
     }
+
+    // Every element of a column (suGrid.h) of the same length, copied into
+    // this view, as a column's copy_from copies: another length throws the
+    // double 12.5 and writes nothing; runs that share elements copy as if
+    // through a temporary.
+    template <typename U, typename V = T,
+              typename = std::enable_if_t<!std::is_const_v<V> &&
+                                          std::is_same_v<std::remove_const_t<U>, value_type>>>
+    SUVECTOR_CONSTEXPR void copy_from(const suStridedSpan<U>& source) const;
 
 private:
     // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the view's parts alone

@@ -140,6 +140,21 @@ public:
         suVectorDetail::refuseAtCompileTime<Length>();
     }
 
+    // `length` copies of `value`, the length checked as above: suVector<int>
+    // v(3, 7) is three 7s, where suVector<int>{3, 7} is the two listed. If a
+    // copy throws, the array is freed and the exception goes on. It exists
+    // where the elements can be copied.
+    template <typename Length, typename = std::enable_if_t<suVectorDetail::isIndex<Length> &&
+                                                           std::is_copy_assignable_v<T>>>
+    SUVECTOR_CONSTEXPR suVector(Length length, const T& value)
+        : count(suVectorDetail::lengthOf(length)), elements(allocateFilled(count, value)) {}
+    template <typename Length, typename = std::enable_if_t<suVectorDetail::isRefused<Length>>,
+              typename = void>
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init,hicpp-member-init): never compiles
+    suVector(const Length& /*refused*/, const T& value) : suVector(0, value) {
+        suVectorDetail::refuseAtCompileTime<Length>();
+    }
+
     // The listed values, in order: suVector<int> primes = {2, 3, 5}. Braces
     // hold elements and parentheses a length, as for std::vector, so
     // suVector<int>{15} is one element and suVector<int>(15) fifteen.
@@ -422,6 +437,21 @@ private:
         return array;
     }
 
+    static SUVECTOR_CONSTEXPR T* allocateFilled(int length, const T& value) {
+        T* const array = new T[checkedLength(length)];
+#ifndef SUVECTOR_NO_EXCEPTIONS
+        try {
+            std::fill_n(array, length, value);
+        } catch (...) {
+            delete[] array;
+            throw;
+        }
+#else
+        std::fill_n(array, length, value);   // nothing can throw
+#endif
+        return array;
+    }
+
     static SUVECTOR_CONSTEXPR T* allocateZeroed(int length) {
         const std::size_t n = checkedLength(length);
         if constexpr (std::is_scalar_v<T>) {
@@ -447,6 +477,11 @@ private:
     int count = 0;
     T* elements = nullptr;
 };
+
+// suVector v(list.begin(), list.end()) takes the iterators' value type.
+template <typename ForwardIt,
+          typename = std::enable_if_t<suVectorDetail::isForwardIterator<ForwardIt>>>
+suVector(ForwardIt, ForwardIt) -> suVector<typename std::iterator_traits<ForwardIt>::value_type>;
 
 SUVECTOR_END_NAMESPACE
 

@@ -25,6 +25,8 @@ export {
     using ::suStridedSpan;
     using ::suStridedIterator;
     using ::suGridRows;
+    using ::suGridColumns;
+    using ::suGridSpanIterator;
 
     // The record of the calling thread's last refusal; its operator<< is a
     // hidden friend.

@@ -62,6 +62,10 @@ int main() {
     static_cast<void>(grid.view().block(std::byte{1}, 0, 1, 1));
 #elif defined(REFUSED_column_converting_class_index)
     grid.column(0)[wrapper] = 1;
+#elif defined(REFUSED_floating_fill_length)
+    const suVector<int> w(2.5, 1);
+#elif defined(REFUSED_grid_floating_fill_shape)
+    const suGrid<int> other(2, 0.5, 1);
 #endif
     return static_cast<int>(static_cast<double>(atomic.load() + wrapper.value) + real) +
            constant[0] + view[0] + *it + grid(1, 1);

@@ -34,7 +34,18 @@ static_assert(std::ranges::borrowed_range<suStridedSpan<int>>);
 static_assert(std::random_access_iterator<suStridedSpan<int>::iterator>);
 static_assert(std::ranges::bidirectional_range<suGridRows<int>>);
 static_assert(std::ranges::view<suGridRows<const int>>);
+static_assert(std::ranges::view<suGridSpan<int>>);
+static_assert(std::ranges::borrowed_range<suGridSpan<const int>>);
+static_assert(std::random_access_iterator<suGridSpan<int>::iterator>);
+static_assert(std::ranges::bidirectional_range<suGridColumns<int>>);
+static_assert(std::ranges::view<suGridColumns<const int>>);
 static_assert(std::three_way_comparable<Grid>);
+// Braces in place of a grid are its rows, never a shape and a value.
+template <typename G>
+concept TakesBraces = requires(void (&take)(G)) {
+    take({2, 3, 7});
+};
+static_assert(!TakesBraces<Grid>);
 static_assert(std::regular<Grid>);
 
 Grid numbered(int rows, int cols) {
@@ -62,7 +73,11 @@ TEST(SuGridRanges, ElementsRowsAndColumnsGoThroughTheStandardViews) {
                 });
     EXPECT_TRUE(std::ranges::equal(std::vector{5, 35, 65}, sums));
     EXPECT_EQ(3, std::ranges::distance(grid.each_row() | std::views::reverse));
+    EXPECT_EQ(4, std::ranges::distance(grid.each_column() | std::views::reverse));
+    EXPECT_TRUE(
+        std::ranges::equal(std::vector{13, 12, 11}, grid.block(1, 1, 1, 3) | std::views::reverse));
 #endif
+    EXPECT_EQ(3, std::ranges::count(grid.block(0, 0, 3, 2), -1));
 }
 
 TEST(SuGridOrder, ByRowsThenColsThenElements) {
@@ -91,6 +106,28 @@ constexpr int stencilWhileCompiling() {
     return sum + moved(1, 0) + moved.column(1)[1] + static_cast<int>(moved == copy);
 }
 static_assert(stencilWhileCompiling() == 9 + 9 + 9);
+
+// The new grids, the block's and the row's copies, ==, the walks over a
+// block's elements and its columns, and the transpose.
+constexpr int wholeBlocksWhileCompiling() {
+    Grid grid{{1, 2, 3}, {4, 5, 6}};
+    grid.block(0, 0, 2, 2).copy_from(std::as_const(grid).block(0, 1, 2, 2));  // overlapping
+    const Grid sevens(1, 2, 7);
+    grid.block(1, 1, 1, 2).copy_from(sevens.view());  // {{2, 3, 3}, {5, 7, 7}}
+    int sum = 0;
+    for (const int x : grid.block(0, 1, 2, 2)) {
+        sum += x;  // cppcheck-suppress useStlAlgorithm ; the range-for is the case
+    }
+    grid.row(1).first(2).copy_from(grid.column(0));  // {{2, 3, 3}, {2, 5, 7}}
+    int columns = 0;
+    for (const suStridedSpan<int> column : grid.each_column()) {
+        columns += column.size();  // cppcheck-suppress useStlAlgorithm ; the range-for is the case
+    }
+    const Grid flipped = grid.transposed();
+    return sum + columns + flipped(2, 1) + flipped.rows() + flipped(0, 1) +
+           static_cast<int>(grid.block(0, 1, 1, 2) == Grid{{3, 3}}.view());
+}
+static_assert(wholeBlocksWhileCompiling() == 20 + 6 + 7 + 3 + 2 + 1);
 
 #if defined(__cpp_multidimensional_subscript) && __cpp_multidimensional_subscript >= 202110L
 TEST(SuGridSubscript, TwoIndicesAreCheckedAsTheCallIs) {

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The checked-vector authors
 // SPDX-License-Identifier: BSL-1.0
 // Random shapes, reads and writes of a grid, through the grid, its rows, its
-// columns and blocks of it (and of blocks), copies between columns and rows,
-// fills, and the grid as a value, against a model: a std::vector with the
-// shape kept beside it and every index checked by hand, row and column each
-// against its own side. Every value read must match the model, every index
-// outside must be refused with exactly the double 12.5, and a refusal must
-// change nothing.
+// columns and blocks of it (and of blocks), copies between columns and rows
+// and between blocks, fills, the transpose and the grid as a value, against
+// a model: a std::vector with the shape kept beside it and every index
+// checked by hand, row and column each against its own side. Every value
+// read must match the model, every index outside must be refused with
+// exactly the double 12.5, and a refusal must change nothing.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <climits>
@@ -105,7 +105,7 @@ void exercise(FuzzedDataProvider& input) {
         const long long c = pickIndex(input, model.cols);
         const int value = input.ConsumeIntegral<std::int16_t>();
         const bool inside = model.inside(r, c);
-        switch (input.ConsumeIntegralInRange(0, 9)) {
+        switch (input.ConsumeIntegralInRange(0, 12)) {
             case 0:  // a write through the grid
                 if (inside) {
                     grid(r, c) = value;
@@ -249,6 +249,73 @@ void exercise(FuzzedDataProvider& input) {
                 // cppcheck-suppress accessMoved ; a moved-from grid is 0 x 0, as its model
                 requireSame(other, otherModel);
                 break;
+            case 9: {  // a block copied from another, maybe overlapping, of its shape or not
+                const long long nr = pickIndex(input, model.rows);
+                const long long nc = pickIndex(input, model.cols);
+                const long long r1 = pickIndex(input, model.rows);
+                const long long c1 = pickIndex(input, model.cols);
+                const long long nr1 = input.ConsumeBool() ? nr : pickIndex(input, model.rows);
+                const long long nc1 = input.ConsumeBool() ? nc : pickIndex(input, model.cols);
+                const auto fits = [&](long long top, long long left, long long h, long long w) {
+                    return top >= 0 && left >= 0 && h >= 0 && w >= 0 && top <= model.rows &&
+                           left <= model.cols && h <= model.rows - top && w <= model.cols - left;
+                };
+                if (!fits(r, c, nr, nc) || !fits(r1, c1, nr1, nc1)) {
+                    break;
+                }
+                const suGridSpan<int> to = grid.block(r, c, nr, nc);
+                const suGridSpan<const int> from = std::as_const(grid).block(r1, c1, nr1, nc1);
+                if (nr != nr1 || nc != nc1) {
+                    require(refused([&] { to.copy_from(from); }),
+                            "a block of another shape is refused");
+                    break;
+                }
+                const Model before = model;
+                for (long long a = 0; a < nr; ++a) {
+                    for (long long b = 0; b < nc; ++b) {
+                        model.at(r + a, c + b) =
+                            before
+                                .cells[static_cast<std::size_t>(((r1 + a) * model.cols) + c1 + b)];
+                    }
+                }
+                to.copy_from(from);
+                require(to == grid.block(r, c, nr, nc), "a block equals itself");
+                break;
+            }
+            case 10: {  // a row, or part of one, copied from a column
+                if (model.cols == 0 || model.rows == 0) {
+                    break;
+                }
+                const int to = input.ConsumeIntegralInRange(0, model.rows - 1);
+                const int from = input.ConsumeIntegralInRange(0, model.cols - 1);
+                const int length = input.ConsumeIntegralInRange(0, model.cols);
+                const suSpan<int> row = grid.row(to).first(length);
+                if (length != model.rows) {
+                    require(refused([&] { row.copy_from(grid.column(from)); }),
+                            "a column of another length is refused");
+                    break;
+                }
+                std::vector<int> source(static_cast<std::size_t>(length));
+                for (int k = 0; k < length; ++k) {
+                    source[static_cast<std::size_t>(k)] = model.at(k, from);
+                }
+                for (int k = 0; k < length; ++k) {
+                    model.at(to, k) = source[static_cast<std::size_t>(k)];
+                }
+                row.copy_from(grid.column(from));
+                break;
+            }
+            case 11: {  // the transpose, in place of the grid
+                Model flipped{model.cols, model.rows, std::vector<int>(model.cells.size())};
+                for (int a = 0; a < model.rows; ++a) {
+                    for (int b = 0; b < model.cols && model.rows != 0; ++b) {
+                        flipped.at(b, a) = model.at(a, b);
+                    }
+                }
+                grid = grid.transposed();
+                model = flipped;
+                break;
+            }
             default: {  // to a vector and back, as another shape of the same count
                 suVector<int> flat = std::move(grid).release();
                 // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)

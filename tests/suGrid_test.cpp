@@ -11,6 +11,9 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <new>
 #include <sstream>
 #include <string>
@@ -331,6 +334,203 @@ TEST(SuGridValues, FromAVectorAndBackWithoutACopy) {
     EXPECT_EQ(array, back.data());
     EXPECT_EQ(0, grid.rows());  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     EXPECT_TRUE(grid.empty());
+}
+
+// The elements, row by row, for a whole-grid comparison.
+std::vector<int> elementsOf(const suGrid<int>& grid) { return {grid.begin(), grid.end()}; }
+
+TEST(SuGridShape, FillCopiesTheValueAndChecksTheShapeAsTheShapeDoes) {
+    struct Shape {
+        long long rows, cols;
+        bool made;
+    };
+    const Shape shapes[] = {
+        {2, 3, true},   {0, 4, true},          {4, 0, true},          {-1, 3, false},
+        {3, -1, false}, {46341, 46341, false}, {1LL << 32, 0, false},
+    };
+    for (const Shape& s : shapes) {
+        if (!s.made) {
+            EXPECT_THROW((suGrid<std::string>(s.rows, s.cols, "x")), std::bad_alloc)
+                << s.rows << " x " << s.cols;
+            continue;
+        }
+        const suGrid<std::string> grid(s.rows, s.cols, "seven");
+        EXPECT_EQ(s.rows, grid.rows());
+        EXPECT_EQ(s.cols, grid.cols());
+        EXPECT_EQ(std::vector<std::string>(static_cast<std::size_t>(s.rows * s.cols), "seven"),
+                  std::vector<std::string>(grid.begin(), grid.end()));
+    }
+    EXPECT_EQ(suGrid<int>({{7, 7}, {7, 7}}), suGrid<int>(std::uint8_t{2}, std::size_t{2}, 7));
+    static_assert(
+        !std::is_constructible_v<suGrid<std::unique_ptr<int>>, int, int, std::unique_ptr<int>>);
+}
+
+TEST(SuGridShape, FromRowsOfEqualLengthInOrder) {
+    const suGrid<int> grid{{1, 2, 3}, {4, 5, 6}};
+    EXPECT_EQ(2, grid.rows());
+    EXPECT_EQ(3, grid.cols());
+    EXPECT_EQ(std::vector<int>({1, 2, 3, 4, 5, 6}), elementsOf(grid));
+    EXPECT_EQ(suGrid<int>(), suGrid<int>(std::initializer_list<std::initializer_list<int>>{}));
+    const suGrid<int> none{{}, {}};
+    EXPECT_EQ(2, none.rows());
+    EXPECT_EQ(0, none.cols());
+    const suGrid<int> one = {{4, 5}};
+    EXPECT_EQ(1, one.rows());
+    EXPECT_EQ(5, one(0, 1));
+    const suGrid deduced{{1.5}, {2.5}};
+    static_assert(std::is_same_v<const suGrid<double>, decltype(deduced)>);
+    // Rows of unequal length, wherever the odd one is: refused, no grid.
+    using Rows = std::initializer_list<std::initializer_list<int>>;
+    for (const Rows rows : {Rows{{1, 2}, {3}}, Rows{{1}, {2, 3}}, Rows{{1, 2}, {3, 4}, {5, 6, 7}},
+                            Rows{{}, {1}}, Rows{{1}, {}}}) {
+        EXPECT_TRUE(RejectsWith12_5([&] { suGrid<int>{rows}; })) << rows.size();
+    }
+}
+
+TEST(SuGridColumns, EachColumnGivesTheColumnsInOrder) {
+    suGrid<int> grid = numbered(3, 4);
+    int c = 0;
+    for (const suStridedSpan<int> column : grid.each_column()) {
+        EXPECT_EQ(grid.column(c).data(), column.data());
+        EXPECT_EQ(3, column.size());
+        ++c;
+    }
+    EXPECT_EQ(4, c);
+    const suGridColumns<const int> part = std::as_const(grid).block(1, 1, 2, 2).each_column();
+    EXPECT_EQ(2, part.size());
+    EXPECT_EQ(&grid(1, 2), (*++part.begin()).data());
+    auto end = part.end();
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(*end); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { ++end; }));
+    auto begin = part.begin();
+    EXPECT_TRUE(RejectsWith12_5([&] { --begin; }));
+    EXPECT_EQ(part.begin(), begin);
+    EXPECT_EQ(part.end(), end);
+    EXPECT_TRUE(suGrid<int>(3, 0).each_column().empty());
+    EXPECT_EQ(2, suGrid<int>(0, 2).each_column().size());
+}
+
+TEST(SuGridBlocks, RangeForWalksTheElementsRowByRow) {
+    suGrid<int> grid = numbered(4, 5);
+    const suGridSpan<int> block = grid.block(1, 1, 2, 3);
+    std::vector<int> seen;
+    for (int& x : block) {
+        seen.push_back(x);  // cppcheck-suppress useStlAlgorithm ; the range-for is the case
+    }
+    EXPECT_EQ(std::vector<int>({11, 12, 13, 21, 22, 23}), seen);
+    EXPECT_EQ(std::vector<int>({23, 22, 21, 13, 12, 11}),
+              std::vector<int>(std::make_reverse_iterator(block.end()),
+                               std::make_reverse_iterator(block.begin())));
+    auto it = block.begin() + 4;
+    EXPECT_EQ(&grid(2, 2), &*it);
+    EXPECT_EQ(&grid(1, 3), &it[-2]);
+    EXPECT_EQ(6, block.end() - block.begin());
+    EXPECT_TRUE(block.begin() < it);
+    const suGridSpan<int>::const_iterator read = it;
+    EXPECT_EQ(22, *read);
+    // Every step or read outside is refused and moves nothing, though the
+    // grid has elements there.
+    auto end = block.end();
+    auto begin = block.begin();
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(*end); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { ++end; }));
+    EXPECT_TRUE(RejectsWith12_5([&] { end += 1; }));
+    EXPECT_TRUE(RejectsWith12_5([&] { --begin; }));
+    EXPECT_TRUE(RejectsWith12_5([&] { begin -= 1; }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(begin[6]); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(begin[-1]); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { begin += PTRDIFF_MIN; }));
+    EXPECT_TRUE(RejectsWith12_5([&] { begin -= PTRDIFF_MIN; }));
+    EXPECT_EQ(block.begin(), begin);
+    EXPECT_EQ(block.end(), end);
+    EXPECT_EQ(block.begin(), --(block.begin() + 1));
+    EXPECT_EQ(block.begin() + 3, ++(block.begin() + 2));  // to the next row
+    // Empty blocks have nothing to visit or read.
+    for (const suGridSpan<int> empty : {grid.block(0, 0, 0, 3), grid.block(0, 0, 3, 0)}) {
+        EXPECT_EQ(empty.begin(), empty.end());
+        EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(*empty.begin()); }));
+        EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(++empty.begin()); }));
+    }
+    EXPECT_EQ(numbered(4, 5), grid);
+}
+
+TEST(SuGridBlocks, CopyFromASameShapedBlockAndCompare) {
+    // Blocks of one grid that overlap, in each direction, copy as if through
+    // a temporary.
+    struct Case {
+        int toRow, toCol, fromRow, fromCol;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 0}, {0, 0, 1, 1}, {1, 0, 0, 1}, {0, 1, 1, 0},
+        {0, 1, 0, 0}, {0, 0, 0, 1}, {2, 2, 0, 0}, {0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        suGrid<int> grid = numbered(4, 4);
+        suGrid<int> expected = grid;
+        for (int r = 0; r < 2; ++r) {
+            for (int k = 0; k < 2; ++k) {
+                expected(c.toRow + r, c.toCol + k) = grid(c.fromRow + r, c.fromCol + k);
+            }
+        }
+        grid.block(c.toRow, c.toCol, 2, 2)
+            .copy_from(std::as_const(grid).block(c.fromRow, c.fromCol, 2, 2));
+        EXPECT_EQ(expected, grid) << c.toRow << c.toCol << " from " << c.fromRow << c.fromCol;
+        EXPECT_TRUE(grid.block(c.toRow, c.toCol, 2, 2) == expected.block(c.toRow, c.toCol, 2, 2));
+    }
+    // From another grid; another shape writes nothing.
+    suGrid<int> grid = numbered(3, 3);
+    const suGrid<int> source{{7, 8}, {9, 10}};
+    grid.block(1, 0, 2, 2).copy_from(source.view());
+    EXPECT_EQ(std::vector<int>({0, 1, 2, 7, 8, 12, 9, 10, 22}), elementsOf(grid));
+    const suGrid<int> kept = grid;
+    EXPECT_TRUE(RejectsWith12_5([&] { grid.block(0, 0, 2, 3).copy_from(source.view()); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { grid.block(0, 0, 1, 2).copy_from(source.view()); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { grid.view().copy_from(source.view()); }));
+    // Empty ones of another shape too.
+    EXPECT_TRUE(
+        RejectsWith12_5([&] { grid.block(3, 0, 0, 3).copy_from(suGrid<int>(0, 2).view()); }));
+    EXPECT_TRUE(
+        RejectsWith12_5([&] { grid.block(0, 3, 2, 0).copy_from(source.block(0, 0, 2, 1)); }));
+    EXPECT_EQ(kept, grid);
+    grid.block(3, 0, 0, 3).copy_from(suGrid<int>(0, 3).view());  // empty, nothing to copy
+    // Equal when the shapes and then the elements are, wherever they lie.
+    const suGrid<int> a = numbered(3, 3);
+    EXPECT_TRUE(a.block(1, 1, 2, 2) == numbered(4, 4).block(1, 1, 2, 2));
+    EXPECT_FALSE(a.block(0, 0, 2, 2) == a.block(1, 1, 2, 2));
+    EXPECT_TRUE(a.block(0, 0, 2, 2) != a.block(0, 0, 2, 1));
+    EXPECT_TRUE(a.block(0, 0, 2, 0) != a.block(0, 0, 0, 2));
+    EXPECT_TRUE(a.block(0, 0, 0, 2) != a.block(0, 0, 0, 3));
+    EXPECT_TRUE(a.block(0, 0, 0, 2) == a.block(3, 1, 0, 2));
+    EXPECT_TRUE(suGrid<int>(numbered(2, 2)).view() == a.block(0, 0, 2, 2));  // T with const T
+}
+
+TEST(SuGridRowsAndFlat, ARowCopiesFromAColumnOfTheSameLength) {
+    suGrid<int> grid = numbered(3, 3);
+    grid.row(0).copy_from(grid.column(2));  // they share grid(0, 2)
+    EXPECT_EQ(std::vector<int>({2, 12, 22, 10, 11, 12, 20, 21, 22}), elementsOf(grid));
+    grid.row(2).copy_from(std::as_const(grid).column(0));
+    EXPECT_EQ(std::vector<int>({2, 12, 22, 10, 11, 12, 2, 10, 20}), elementsOf(grid));
+    suVector<int> values(3);
+    suSpan<int>(values).copy_from(grid.block(0, 1, 3, 1).column(0));
+    EXPECT_EQ((suVector<int>{12, 11, 10}), values);
+    const suGrid<int> kept = grid;
+    EXPECT_TRUE(RejectsWith12_5([&] { grid.row(0).copy_from(numbered(4, 1).column(0)); }));
+    EXPECT_TRUE(RejectsWith12_5([&] { grid.row(0).first(2).copy_from(grid.column(1)); }));
+    EXPECT_EQ(kept, grid);
+}
+
+TEST(SuGridValues, TransposedIsANewGridOfTheOtherShape) {
+    const suGrid<int> grid{{1, 2, 3}, {4, 5, 6}};
+    const suGrid<int> transposed = grid.transposed();
+    EXPECT_EQ((suGrid<int>{{1, 4}, {2, 5}, {3, 6}}), transposed);
+    EXPECT_NE(grid.data(), transposed.data());
+    EXPECT_EQ(grid, transposed.transposed());
+    EXPECT_EQ((suGrid<int>{{1, 2, 3}}), (suGrid<int>{{1}, {2}, {3}}).transposed());
+    for (const suGrid<int>& empty : {suGrid<int>(0, 3), suGrid<int>(3, 0), suGrid<int>()}) {
+        const suGrid<int> flipped = empty.transposed();
+        EXPECT_EQ(empty.cols(), flipped.rows());
+        EXPECT_EQ(empty.rows(), flipped.cols());
+    }
 }
 
 TEST(SuGridPrinting, GoogleTestShowsTheRows) {

@@ -86,6 +86,15 @@ constexpr bool SortsWhileCompiling() {
 }
 static_assert(SortsWhileCompiling());
 
+constexpr bool FillsWhileCompiling() {
+    const suVector<int> sevens(3, 7);
+    const std::array<int, 3> list = {1, 2, 3};
+    const suVector deduced(list.begin(), list.end());
+    return sevens == suVector<int>{7, 7, 7} && deduced == suVector<int>{1, 2, 3} &&
+           suVector<int>(0, 7).empty();
+}
+static_assert(FillsWhileCompiling());
+
 constexpr bool ElementsStartAtZeroWhileCompiling() {
     const suVector<double> v(3);
     return std::ranges::all_of(v, [](double e) { return e == 0.0; });

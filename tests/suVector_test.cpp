@@ -82,10 +82,23 @@ static_assert(std::is_copy_constructible_v<suVector<float>>);
 static_assert(std::is_copy_assignable_v<suVector<float>>);
 static_assert(!std::is_copy_constructible_v<suVector<std::unique_ptr<int>>>);
 static_assert(!std::is_copy_assignable_v<suVector<std::unique_ptr<int>>>);
+// A fill copies: it exists for copyable elements alone.
+static_assert(std::is_constructible_v<suVector<std::string>, int, const char*>);
+static_assert(!std::is_constructible_v<suVector<std::unique_ptr<int>>, int, std::unique_ptr<int>>);
 static_assert(std::is_nothrow_move_constructible_v<suVector<std::atomic<int>>>);
 static_assert(std::is_nothrow_move_assignable_v<suVector<std::atomic<int>>>);
 static_assert(std::is_nothrow_swappable_v<suVector<std::atomic<int>>>);
 static_assert(std::is_nothrow_default_constructible_v<suVector<std::atomic<int>>>);
+
+// The element type deduced from an iterator pair, a list and a fill.
+static_assert(
+    std::is_same_v<suVector<int>, decltype(suVector(std::declval<std::vector<int>&>().begin(),
+                                                    std::declval<std::vector<int>&>().end()))>);
+static_assert(
+    std::is_same_v<suVector<char>, decltype(suVector(std::declval<const std::string&>().begin(),
+                                                     std::declval<const std::string&>().end()))>);
+static_assert(std::is_same_v<suVector<double>, decltype(suVector{1.5, 2.5})>);
+static_assert(std::is_same_v<suVector<int>, decltype(suVector(3, 7))>);
 
 // Element types unlike float: too large for the stack, over-aligned, owning,
 // move-only, neither copyable nor movable, and with a constructor of its own.
@@ -344,6 +357,61 @@ TEST(SuVectorConstruction, ElementsAreMadeOnceAndUnmadeOnceEvenWhenOneThrows) {
         EXPECT_EQ(0, Counted::alive);
     }
     Counted::throwOnConstruction = 0;
+}
+
+// Counts the objects alive, and throws on the third copy.
+struct Copied {
+    static inline int alive = 0;
+    static inline int copies = 0;
+    Copied() { ++alive; }
+    Copied(const Copied&) = delete;
+    // NOLINTNEXTLINE(cert-oop54-cpp): it holds nothing, so itself is no case
+    Copied& operator=(const Copied& /*other*/) {
+        if (++copies == 3) {
+            throw Refusal{copies};
+        }
+        return *this;
+    }
+    Copied(Copied&&) = delete;
+    Copied& operator=(Copied&&) = delete;
+    ~Copied() { --alive; }
+};
+
+// The fill constructor: the length checked as suVector(n)'s, of any integer
+// type, and braces still listing elements.
+TEST(SuVectorConstruction, FillMakesCopiesOfTheValueAndChecksTheLength) {
+    struct Case {
+        long long length;
+        bool made;
+    };
+    constexpr Case cases[] = {{0, true},   {1, true},        {5, true},
+                              {-1, false}, {INT_MIN, false}, {1LL << 32, false}};
+    for (const Case& c : cases) {
+        if (!c.made) {
+            EXPECT_THROW({ const suVector<std::string> v(c.length, "x"); }, std::bad_alloc)
+                << c.length;
+            continue;
+        }
+        const suVector<std::string> v(c.length, "seven");
+        ASSERT_EQ(c.length, v.size());
+        EXPECT_EQ(static_cast<std::size_t>(c.length),
+                  static_cast<std::size_t>(std::count(v.begin(), v.end(), "seven")));
+        EXPECT_NE(nullptr, v.data()) << "a length of 0 still makes an array";
+    }
+    EXPECT_THROW((suVector<char>(std::size_t(-1), 'x')), std::bad_alloc);
+    EXPECT_EQ((suVector<int>{7, 7, 7}), (suVector<int>(3, 7)));
+    EXPECT_EQ((suVector<double>{0.5, 0.5}), (suVector<double>(std::uint8_t{2}, 0.5)));
+    EXPECT_EQ(2, (suVector<int>{3, 7}).size());
+    // A copy that throws leaves no element alive, and goes on unchanged.
+    Copied::alive = 0;
+    Copied::copies = 0;
+    try {
+        const suVector<Copied> v(kCount, Copied{});
+        ADD_FAILURE() << "made although a copy threw";
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(3, refusal.call);
+    }
+    EXPECT_EQ(0, Copied::alive);
 }
 
 struct IndexCase {
