@@ -318,6 +318,12 @@ public:
     constexpr suStridedSpan(const suStridedSpan<U>& other) noexcept
         : elements(other.data()), count(other.size()), step(other.stride()) {}
 
+    // As suSpan's: a temporary column is refused, a column in a variable rebinds.
+    constexpr suStridedSpan(const suStridedSpan&) noexcept = default;
+    constexpr suStridedSpan& operator=(const suStridedSpan&) & noexcept = default;
+    suStridedSpan& operator=(const suStridedSpan&) && = delete;  // a temporary view: use copy_from
+    ~suStridedSpan() = default;
+
     [[nodiscard]] constexpr int size() const noexcept { return count; }
     [[nodiscard]] constexpr bool empty() const noexcept { return count == 0; }
     [[nodiscard]] constexpr int stride() const noexcept { return step; }
@@ -444,6 +450,10 @@ public:
 
     constexpr suGridRows() noexcept = default;
     constexpr explicit suGridRows(const suGridSpan<T>& of) noexcept : grid(of) {}
+    constexpr suGridRows(const suGridRows&) noexcept = default;
+    constexpr suGridRows& operator=(const suGridRows&) & noexcept = default;
+    suGridRows& operator=(const suGridRows&) && = delete;  // a temporary view: copy_from by rows
+    ~suGridRows() = default;
 
     [[nodiscard]] constexpr iterator begin() const noexcept { return {grid, 0}; }
     [[nodiscard]] constexpr iterator end() const noexcept { return {grid, grid.rows()}; }
@@ -475,6 +485,12 @@ public:
     // cppcheck-suppress noExplicitConstructor ; adding const, as suSpan does
     constexpr suGridSpan(const suGridSpan<U>& other) noexcept
         : extent(other.extent), nrows(other.nrows), ncols(other.ncols), pitch(other.pitch) {}
+
+    // As suSpan's: a temporary block is refused, a block in a variable rebinds.
+    constexpr suGridSpan(const suGridSpan&) noexcept = default;
+    constexpr suGridSpan& operator=(const suGridSpan&) & noexcept = default;
+    suGridSpan& operator=(const suGridSpan&) && = delete;  // a temporary view: copy_from by rows
+    ~suGridSpan() = default;
 
     [[nodiscard]] constexpr int rows() const noexcept { return nrows; }
     [[nodiscard]] constexpr int cols() const noexcept { return ncols; }
@@ -643,16 +659,17 @@ public:
     // rows x cols elements, each T(), in one array. A negative side, or a
     // shape whose element count doesn't fit an int, throws
     // std::bad_array_new_length (a std::bad_alloc) and makes no grid; either
-    // side may be of any integer type, taken at its full width.
+    // side may be of any integer type, taken at its full width. Explicit, as
+    // the vector's length is: braces never make a shape.
     template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
-    SUVECTOR_CONSTEXPR suGrid(R rows, C cols)
+    SUVECTOR_CONSTEXPR explicit suGrid(R rows, C cols)
         : elements(suGridDetail::countOf(rows, cols)),
           nrows(static_cast<int>(rows)),
           ncols(static_cast<int>(cols)) {}
 
     template <typename R, typename C, typename = std::enable_if_t<suGridDetail::refusesAny<R, C>>,
               typename = void>
-    suGrid(const R& /*refused*/, const C& /*refused*/) {
+    explicit suGrid(const R& /*refused*/, const C& /*refused*/) {
         suGridDetail::refuseAtCompileTime<R, C>();
     }
 
@@ -661,7 +678,7 @@ public:
     // another element count the double 12.5; either way the vector is left
     // as it was.
     template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
-    SUVECTOR_CONSTEXPR suGrid(suVector<T>&& vector, R rows, C cols)
+    SUVECTOR_CONSTEXPR explicit suGrid(suVector<T>&& vector, R rows, C cols)
         : elements(taken(std::move(vector), suGridDetail::countOf(rows, cols))),
           nrows(static_cast<int>(rows)),
           ncols(static_cast<int>(cols)) {}
