@@ -408,6 +408,13 @@ public:
 
         constexpr iterator() noexcept = default;
 
+        // A row iterator converts to a read-only one, as a container's does.
+        template <typename U = T, typename = std::enable_if_t<std::is_const_v<U>>>
+        // cppcheck-suppress noExplicitConstructor ; implicit, as for every container
+        constexpr iterator(
+            const typename suGridRows<std::remove_const_t<U>>::iterator& other) noexcept
+            : grid(other.grid), at(other.at) {}
+
         constexpr suSpan<T> operator*() const { return grid.row(at); }
         constexpr iterator& operator++() {
             if (at == grid.rows()) {
@@ -441,6 +448,7 @@ public:
         }
 
     private:
+        template <typename>
         friend class suGridRows;
         constexpr iterator(const suGridSpan<T>& of, int row) noexcept : grid(of), at(row) {}
 
@@ -737,7 +745,25 @@ public:
 #endif
 
     // The types an index refuses don't compile: the view's overloads give
-    // the reason.
+    // the reason, on a grid that may be written as on a const one.
+    template <typename R, typename C, typename = std::enable_if_t<suGridDetail::refusesAny<R, C>>,
+              typename = void>
+    T& operator()(const R& r, const C& c) {
+        return view()(r, c);
+    }
+    template <typename R, typename = std::enable_if_t<suGridDetail::refusesAny<R>>, typename = void>
+    suSpan<T> row(const R& r) {
+        return view().row(r);
+    }
+    template <typename C, typename = std::enable_if_t<suGridDetail::refusesAny<C>>, typename = void>
+    suStridedSpan<T> column(const C& c) {
+        return view().column(c);
+    }
+    template <typename R0, typename C0, typename R, typename C,
+              typename = std::enable_if_t<suGridDetail::refusesAny<R0, C0, R, C>>, typename = void>
+    suGridSpan<T> block(const R0& r0, const C0& c0, const R& nr, const C& nc) {
+        return view().block(r0, c0, nr, nc);
+    }
     template <typename R, typename C, typename = std::enable_if_t<suGridDetail::refusesAny<R, C>>,
               typename = void>
     const T& operator()(const R& r, const C& c) const {

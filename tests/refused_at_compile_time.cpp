@@ -57,6 +57,8 @@ int main() {
     grid(1, 0.5) = 1;
 #elif defined(REFUSED_grid_bool_row)
     static_cast<void>(std::as_const(grid).row(true));
+#elif defined(REFUSED_grid_bool_row_written)
+    grid.row(true)[0] = 1;
 #elif defined(REFUSED_grid_floating_shape)
     const suGrid<int> other(2.5, 3);
 #elif defined(REFUSED_block_scoped_enumeration)

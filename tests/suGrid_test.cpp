@@ -48,6 +48,9 @@ static_assert(!std::is_assignable_v<suSpan<int>, suSpan<int>>);
 static_assert(!std::is_assignable_v<suStridedSpan<int>, suStridedSpan<int>>);
 static_assert(!std::is_assignable_v<suGridSpan<int>, suGridSpan<int>>);
 static_assert(!std::is_assignable_v<suGridRows<int>, suGridRows<int>>);
+// A row iterator converts to a read-only one, never the other way.
+static_assert(std::is_convertible_v<suGridRows<int>::iterator, suGridRows<const int>::iterator>);
+static_assert(!std::is_constructible_v<suGridRows<int>::iterator, suGridRows<const int>::iterator>);
 // A column's or a block's data() begins no run of size() elements.
 static_assert(!std::is_constructible_v<suSpan<int>, suStridedSpan<int>&>);
 static_assert(!std::is_constructible_v<suSpan<const int>, const suStridedSpan<const int>&>);
@@ -261,6 +264,8 @@ TEST(SuGridRowsAndFlat, AreViewsOfTheGridsOwnElements) {
         ++visited;
     }
     EXPECT_EQ(3, visited);
+    suGridRows<const int>::iterator second = ++grid.each_row().begin();
+    EXPECT_EQ(&grid(1, 0), (*second).data());
     auto end = grid.each_row().end();
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(*end); }));
     EXPECT_TRUE(RejectsWith12_5([&] { ++end; }));
