@@ -321,6 +321,8 @@ public:
     // As suSpan's: a temporary column is refused, a column in a variable rebinds.
     constexpr suStridedSpan(const suStridedSpan&) noexcept = default;
     constexpr suStridedSpan& operator=(const suStridedSpan&) & noexcept = default;
+    constexpr suStridedSpan(suStridedSpan&&) noexcept = default;
+    constexpr suStridedSpan& operator=(suStridedSpan&&) & noexcept = default;
     suStridedSpan& operator=(const suStridedSpan&) && = delete;  // a temporary view: use copy_from
     ~suStridedSpan() = default;
 
@@ -409,11 +411,13 @@ public:
         constexpr iterator() noexcept = default;
 
         // A row iterator converts to a read-only one, as a container's does.
+        // NOLINTBEGIN(readability-redundant-typename): C++17 needs it
         template <typename U = T, typename = std::enable_if_t<std::is_const_v<U>>>
         // cppcheck-suppress noExplicitConstructor ; implicit, as for every container
         constexpr iterator(
             const typename suGridRows<std::remove_const_t<U>>::iterator& other) noexcept
             : grid(other.grid), at(other.at) {}
+        // NOLINTEND(readability-redundant-typename)
 
         constexpr suSpan<T> operator*() const { return grid.row(at); }
         constexpr iterator& operator++() {
@@ -460,6 +464,8 @@ public:
     constexpr explicit suGridRows(const suGridSpan<T>& of) noexcept : grid(of) {}
     constexpr suGridRows(const suGridRows&) noexcept = default;
     constexpr suGridRows& operator=(const suGridRows&) & noexcept = default;
+    constexpr suGridRows(suGridRows&&) noexcept = default;
+    constexpr suGridRows& operator=(suGridRows&&) & noexcept = default;
     suGridRows& operator=(const suGridRows&) && = delete;  // a temporary view: copy_from by rows
     ~suGridRows() = default;
 
@@ -497,6 +503,8 @@ public:
     // As suSpan's: a temporary block is refused, a block in a variable rebinds.
     constexpr suGridSpan(const suGridSpan&) noexcept = default;
     constexpr suGridSpan& operator=(const suGridSpan&) & noexcept = default;
+    constexpr suGridSpan(suGridSpan&&) noexcept = default;
+    constexpr suGridSpan& operator=(suGridSpan&&) & noexcept = default;
     suGridSpan& operator=(const suGridSpan&) && = delete;  // a temporary view: copy_from by rows
     ~suGridSpan() = default;
 

@@ -228,6 +228,8 @@ public:
     // such as v.first(2), is refused: the statement would copy no element.
     constexpr suSpan(const suSpan&) noexcept = default;
     constexpr suSpan& operator=(const suSpan&) & noexcept = default;
+    constexpr suSpan(suSpan&&) noexcept = default;
+    constexpr suSpan& operator=(suSpan&&) & noexcept = default;
     suSpan& operator=(const suSpan&) && = delete;  // a temporary view: use copy_from
     ~suSpan() = default;
 

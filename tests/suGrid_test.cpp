@@ -250,6 +250,9 @@ TEST(SuGridRowsAndFlat, AreViewsOfTheGridsOwnElements) {
     suSpan<int> kept = grid.row(0);
     suStridedSpan<int> column = grid.column(0);
     suGridSpan<int> block = grid.block(0, 0, 1, 1);
+    EXPECT_EQ(&grid(0, 0), kept.data());
+    EXPECT_EQ(&grid(0, 0), column.data());
+    EXPECT_EQ(&grid(0, 0), block.data());
     kept = grid.row(2);
     column = grid.column(3);
     block = grid.block(1, 2, 2, 2);
@@ -350,11 +353,13 @@ TEST(SuGridValues, FromAVectorAndBackWithoutACopy) {
     suVector<int> values = {1, 2, 3, 4, 5, 6};
     const int* const array = values.data();
     // Fewer elements than the shape needs, or more, are refused alike.
-    for (const auto& [rows, cols] : {std::pair(4, 2), std::pair(2, 2), std::pair(1, 5)}) {
-        EXPECT_TRUE(RejectsWith12_5([&] { suGrid<int>(std::move(values), rows, cols); }))
-            << rows << " x " << cols;
-    }
     // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move): refused, left as it was
+    for (const std::pair<int, int>& shape : {std::pair(4, 2), std::pair(2, 2), std::pair(1, 5)}) {
+        EXPECT_TRUE(RejectsWith12_5([&] {
+            suGrid<int>(std::move(values), shape.first, shape.second);
+        })) << shape.first
+            << " x " << shape.second;
+    }
     EXPECT_THROW(suGrid<int>(std::move(values), -2, -3), std::bad_alloc);
     ASSERT_EQ(6, values.size());
     suGrid<int> grid(std::move(values), 2, 3);

@@ -578,8 +578,8 @@ using Byte = unsigned char;
 using ByteIterator = suVector<Byte>::iterator;
 
 struct MeaninglessCase {
-    const char* what;
-    void (*run)(ByteIterator first, ByteIterator last, suVector<Byte>& other);
+    const char* what = nullptr;
+    void (*run)(ByteIterator first, ByteIterator last, suVector<Byte>& other) = nullptr;
     // Takes a temporary buffer of a length worked out from the iterators'
     // distances. libc++ writes into it through a raw pointer, never through
     // the iterators: see the run below.
@@ -632,11 +632,14 @@ constexpr MeaninglessCase kMeaninglessCases[] = {
     {"inplace_merge, middle at last", [](auto f, auto l, auto&) { std::inplace_merge(f, l, l); },
      true},
     {"ranges::stable_sort", [](auto f, auto l, auto&) { std::ranges::stable_sort(f, l); }, true},
+#if !defined(__clang__) || __clang_major__ >= 15 || defined(_LIBCPP_VERSION)
+    // Clang 14 can't compile the subrange it returns from libstdc++ 12.
     {"ranges::stable_partition",
      [](auto f, auto l, auto&) {
          std::ranges::stable_partition(f, l, [](Byte x) { return x % 2 != 0; });
      },
      true},
+#endif
     {"ranges::inplace_merge, middle at first",
      [](auto f, auto l, auto&) { std::ranges::inplace_merge(f, f, l); }, true},
 };
