@@ -56,7 +56,7 @@ struct GridOf {
 template <>
 struct GridOf<Checked> {
     using Grid = suGrid<float>;
-    static Grid make(int rows, int cols) { return {rows, cols}; }
+    static Grid make(int rows, int cols) { return Grid(rows, cols); }
     // cppcheck-suppress constParameter ; a const grid gives const elements
     static float& at(Grid& g, int r, int c) { return g(r, c); }
 };

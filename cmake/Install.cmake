@@ -145,11 +145,13 @@ status 1.")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${development_package})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_ARCHITECTURE all)
-set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "fixed-length C++ array whose every access is bounds-checked
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "fixed-length C++ array and grid whose every access is bounds-checked
 suVector is a header-only C++17 class template: a fixed-length array whose
 elements start at zero, and whose operator[] and iterators refuse any index
-outside it by throwing a bare double, 12.5. Under C++20 it is a contiguous
-range that std::span and the std::ranges algorithms take.
+outside it by throwing a bare double, 12.5. suGrid holds rows x cols
+elements in one array and checks the row and the column each on its own
+axis. Under C++20 both are random-access ranges that the std::ranges
+algorithms take; a std::span of the vector is had only by naming it.
 .
 This package holds the header, its C++20 module's source (import suVector;),
 its CMake package and pkg-config file, and pretty-printers for gdb and

@@ -329,6 +329,14 @@ public:
     constexpr suStridedSpan(const suStridedSpan<U>& other) noexcept
         : elements(other.data()), count(other.size()), step(other.stride()) {}
 
+    // As suSpan's: a temporary column is refused, a column in a variable rebinds.
+    constexpr suStridedSpan(const suStridedSpan&) noexcept = default;
+    constexpr suStridedSpan& operator=(const suStridedSpan&) & noexcept = default;
+    constexpr suStridedSpan(suStridedSpan&&) noexcept = default;
+    constexpr suStridedSpan& operator=(suStridedSpan&&) & noexcept = default;
+    suStridedSpan& operator=(const suStridedSpan&) && = delete;  // a temporary view: use copy_from
+    ~suStridedSpan() = default;
+
     [[nodiscard]] constexpr int size() const noexcept { return count; }
     [[nodiscard]] constexpr bool empty() const noexcept { return count == 0; }
     [[nodiscard]] constexpr int stride() const noexcept { return step; }
@@ -406,32 +414,50 @@ SUVECTOR_CONSTEXPR void suSpan<T>::copy_from(const suStridedSpan<U>& source) con
     suStridedSpan<T>(elements, count, 1).copy_from(source);
 }
 
-// The rows of a grid or a block, each a suSpan, in order: what each_row()
-// returns. Its iterators refuse a read of the end and a step outside.
-template <typename T>
-class suGridRows {
+// The rows of a grid or a block, each a suSpan, or its columns, each a
+// suStridedSpan, in order: what each_row() and each_column() return. Its
+// iterators refuse a read of the end and a step outside.
+template <typename T, bool ByColumns>
+class suGridLines {
 public:
+    using line_type = std::conditional_t<ByColumns, suStridedSpan<T>, suSpan<T>>;
+
     class iterator {
     public:
-        using iterator_category = std::input_iterator_tag;  // rows are made, not referred to
+        using iterator_category = std::input_iterator_tag;  // lines are made, not referred to
         using iterator_concept = std::bidirectional_iterator_tag;
-        using value_type = suSpan<T>;
+        using value_type = line_type;
         using difference_type = std::ptrdiff_t;
-        using reference = suSpan<T>;
+        using reference = line_type;
 
         constexpr iterator() noexcept = default;
 
-        constexpr suSpan<T> operator*() const { return grid.row(at); }
+        // An iterator converts to a read-only one, as a container's does.
+        // NOLINTBEGIN(readability-redundant-typename): C++17 needs it
+        template <typename U = T, typename = std::enable_if_t<std::is_const_v<U>>>
+        // cppcheck-suppress noExplicitConstructor ; implicit, as for every container
+        constexpr iterator(
+            const typename suGridLines<std::remove_const_t<U>, ByColumns>::iterator& other) noexcept
+            : grid(other.grid), at(other.at) {}
+        // NOLINTEND(readability-redundant-typename)
+
+        constexpr line_type operator*() const {
+            if constexpr (ByColumns) {
+                return grid.column(at);
+            } else {
+                return grid.row(at);
+            }
+        }
         constexpr iterator& operator++() {
-            if (at == grid.rows()) {
-                suVectorDetail::refuseStep(1, false, at, grid.rows(), grid.data());
+            if (at == lines()) {
+                suVectorDetail::refuseStep(1, false, at, lines(), grid.data());
             }
             ++at;
             return *this;
         }
         constexpr iterator& operator--() {
             if (at == 0) {
-                suVectorDetail::refuseStep(1, true, 0, grid.rows(), grid.data());
+                suVectorDetail::refuseStep(1, true, 0, lines(), grid.data());
             }
             --at;
             return *this;
@@ -454,91 +480,40 @@ public:
         }
 
     private:
-        friend class suGridRows;
-        constexpr iterator(const suGridSpan<T>& of, int row) noexcept : grid(of), at(row) {}
+        template <typename, bool>
+        friend class suGridLines;
+        constexpr iterator(const suGridSpan<T>& of, int line) noexcept : grid(of), at(line) {}
+        [[nodiscard]] constexpr int lines() const noexcept {
+            return ByColumns ? grid.cols() : grid.rows();
+        }
 
         suGridSpan<T> grid;
         int at = 0;
     };
 
-    constexpr suGridRows() noexcept = default;
-    constexpr explicit suGridRows(const suGridSpan<T>& of) noexcept : grid(of) {}
+    constexpr suGridLines() noexcept = default;
+    constexpr explicit suGridLines(const suGridSpan<T>& of) noexcept : grid(of) {}
+    constexpr suGridLines(const suGridLines&) noexcept = default;
+    constexpr suGridLines& operator=(const suGridLines&) & noexcept = default;
+    constexpr suGridLines(suGridLines&&) noexcept = default;
+    constexpr suGridLines& operator=(suGridLines&&) & noexcept = default;
+    suGridLines& operator=(const suGridLines&) && = delete;  // a temporary view: copy_from by lines
+    ~suGridLines() = default;
 
     [[nodiscard]] constexpr iterator begin() const noexcept { return {grid, 0}; }
-    [[nodiscard]] constexpr iterator end() const noexcept { return {grid, grid.rows()}; }
-    [[nodiscard]] constexpr int size() const noexcept { return grid.rows(); }
-    [[nodiscard]] constexpr bool empty() const noexcept { return grid.rows() == 0; }
+    [[nodiscard]] constexpr iterator end() const noexcept { return {grid, size()}; }
+    [[nodiscard]] constexpr int size() const noexcept {
+        return ByColumns ? grid.cols() : grid.rows();
+    }
+    [[nodiscard]] constexpr bool empty() const noexcept { return size() == 0; }
 
 private:
     suGridSpan<T> grid;
 };
-
-// The columns of a grid or a block, each a suStridedSpan, in order: what
-// each_column() returns, refusing as each_row()'s iterators do.
 template <typename T>
-class suGridColumns {
-public:
-    class iterator {
-    public:
-        using iterator_category = std::input_iterator_tag;  // columns are made, not referred to
-        using iterator_concept = std::bidirectional_iterator_tag;
-        using value_type = suStridedSpan<T>;
-        using difference_type = std::ptrdiff_t;
-        using reference = suStridedSpan<T>;
-
-        constexpr iterator() noexcept = default;
-
-        constexpr suStridedSpan<T> operator*() const { return grid.column(at); }
-        constexpr iterator& operator++() {
-            if (at == grid.cols()) {
-                suVectorDetail::refuseStep(1, false, at, grid.cols(), grid.data());
-            }
-            ++at;
-            return *this;
-        }
-        constexpr iterator& operator--() {
-            if (at == 0) {
-                suVectorDetail::refuseStep(1, true, 0, grid.cols(), grid.data());
-            }
-            --at;
-            return *this;
-        }
-        constexpr iterator operator++(int) {
-            iterator before = *this;
-            ++*this;
-            return before;
-        }
-        constexpr iterator operator--(int) {
-            iterator before = *this;
-            --*this;
-            return before;
-        }
-        friend constexpr bool operator==(const iterator& a, const iterator& b) noexcept {
-            return a.at == b.at;
-        }
-        friend constexpr bool operator!=(const iterator& a, const iterator& b) noexcept {
-            return !(a == b);
-        }
-
-    private:
-        friend class suGridColumns;
-        constexpr iterator(const suGridSpan<T>& of, int column) noexcept : grid(of), at(column) {}
-
-        suGridSpan<T> grid;
-        int at = 0;
-    };
-
-    constexpr suGridColumns() noexcept = default;
-    constexpr explicit suGridColumns(const suGridSpan<T>& of) noexcept : grid(of) {}
-
-    [[nodiscard]] constexpr iterator begin() const noexcept { return {grid, 0}; }
-    [[nodiscard]] constexpr iterator end() const noexcept { return {grid, grid.cols()}; }
-    [[nodiscard]] constexpr int size() const noexcept { return grid.cols(); }
-    [[nodiscard]] constexpr bool empty() const noexcept { return grid.cols() == 0; }
-
-private:
-    suGridSpan<T> grid;
-};
+using suGridRows = suGridLines<T, false>;
+template <typename T>
+using suGridColumns = suGridLines<T, true>;
 
 // A position in a block's elements, row by row: each read is checked on both
 // axes, as the block's (r, c) is, so the end, one row past the last, is
@@ -711,6 +686,14 @@ public:
     // cppcheck-suppress noExplicitConstructor ; adding const, as suSpan does
     constexpr suGridSpan(const suGridSpan<U>& other) noexcept
         : extent(other.extent), nrows(other.nrows), ncols(other.ncols), pitch(other.pitch) {}
+
+    // As suSpan's: a temporary block is refused, a block in a variable rebinds.
+    constexpr suGridSpan(const suGridSpan&) noexcept = default;
+    constexpr suGridSpan& operator=(const suGridSpan&) & noexcept = default;
+    constexpr suGridSpan(suGridSpan&&) noexcept = default;
+    constexpr suGridSpan& operator=(suGridSpan&&) & noexcept = default;
+    suGridSpan& operator=(const suGridSpan&) && = delete;  // a temporary view: use copy_from
+    ~suGridSpan() = default;
 
     [[nodiscard]] constexpr int rows() const noexcept { return nrows; }
     [[nodiscard]] constexpr int cols() const noexcept { return ncols; }
@@ -962,16 +945,17 @@ public:
     // rows x cols elements, each T(), in one array. A negative side, or a
     // shape whose element count doesn't fit an int, throws
     // std::bad_array_new_length (a std::bad_alloc) and makes no grid; either
-    // side may be of any integer type, taken at its full width.
+    // side may be of any integer type, taken at its full width. Explicit, as
+    // the vector's length is: braces never make a shape.
     template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
-    SUVECTOR_CONSTEXPR suGrid(R rows, C cols)
+    SUVECTOR_CONSTEXPR explicit suGrid(R rows, C cols)
         : elements(suGridDetail::countOf(rows, cols)),
           nrows(static_cast<int>(rows)),
           ncols(static_cast<int>(cols)) {}
 
     template <typename R, typename C, typename = std::enable_if_t<suGridDetail::refusesAny<R, C>>,
               typename = void>
-    suGrid(const R& /*refused*/, const C& /*refused*/) {
+    explicit suGrid(const R& /*refused*/, const C& /*refused*/) {
         suGridDetail::refuseAtCompileTime<R, C>();
     }
 
@@ -1005,7 +989,7 @@ public:
     // another element count the double 12.5; either way the vector is left
     // as it was.
     template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
-    SUVECTOR_CONSTEXPR suGrid(suVector<T>&& vector, R rows, C cols)
+    SUVECTOR_CONSTEXPR explicit suGrid(suVector<T>&& vector, R rows, C cols)
         : elements(taken(std::move(vector), suGridDetail::countOf(rows, cols))),
           nrows(static_cast<int>(rows)),
           ncols(static_cast<int>(cols)) {}
@@ -1064,7 +1048,25 @@ public:
 #endif
 
     // The types an index refuses don't compile: the view's overloads give
-    // the reason.
+    // the reason, on a grid that may be written as on a const one.
+    template <typename R, typename C, typename = std::enable_if_t<suGridDetail::refusesAny<R, C>>,
+              typename = void>
+    T& operator()(const R& r, const C& c) {
+        return view()(r, c);
+    }
+    template <typename R, typename = std::enable_if_t<suGridDetail::refusesAny<R>>, typename = void>
+    suSpan<T> row(const R& r) {
+        return view().row(r);
+    }
+    template <typename C, typename = std::enable_if_t<suGridDetail::refusesAny<C>>, typename = void>
+    suStridedSpan<T> column(const C& c) {
+        return view().column(c);
+    }
+    template <typename R0, typename C0, typename R, typename C,
+              typename = std::enable_if_t<suGridDetail::refusesAny<R0, C0, R, C>>, typename = void>
+    suGridSpan<T> block(const R0& r0, const C0& c0, const R& nr, const C& nc) {
+        return view().block(r0, c0, nr, nc);
+    }
     template <typename R, typename C, typename = std::enable_if_t<suGridDetail::refusesAny<R, C>>,
               typename = void>
     const T& operator()(const R& r, const C& c) const {
@@ -1260,14 +1262,10 @@ template <typename T>
 inline constexpr bool std::ranges::enable_borrowed_range<suStridedSpan<T>> = true;
 template <typename T>
 inline constexpr bool std::ranges::enable_view<suStridedSpan<T>> = true;
-template <typename T>
-inline constexpr bool std::ranges::enable_borrowed_range<suGridRows<T>> = true;
-template <typename T>
-inline constexpr bool std::ranges::enable_view<suGridRows<T>> = true;
-template <typename T>
-inline constexpr bool std::ranges::enable_borrowed_range<suGridColumns<T>> = true;
-template <typename T>
-inline constexpr bool std::ranges::enable_view<suGridColumns<T>> = true;
+template <typename T, bool ByColumns>
+inline constexpr bool std::ranges::enable_borrowed_range<suGridLines<T, ByColumns>> = true;
+template <typename T, bool ByColumns>
+inline constexpr bool std::ranges::enable_view<suGridLines<T, ByColumns>> = true;
 template <typename T>
 inline constexpr bool std::ranges::enable_borrowed_range<suGridSpan<T>> = true;
 template <typename T>

@@ -44,8 +44,18 @@
 SUVECTOR_BEGIN_NAMESPACE
 template <typename T>
 class suStridedSpan;
+template <typename T>
+class suGridSpan;
 
 namespace suVectorDetail {
+// The grid's views, whose data() begins no run of size() elements.
+template <typename X>
+inline constexpr bool isStrided = false;
+template <typename T>
+inline constexpr bool isStrided<suStridedSpan<T>> = true;
+template <typename T>
+inline constexpr bool isStrided<suGridSpan<T>> = true;
+
 // Converts to ArrayPointer<T> only where a U* may be used as a T* for a
 // whole array: adding const, never a derived class's elements.
 template <typename U>
@@ -61,6 +71,7 @@ inline constexpr bool isStorageOf<Storage, T,
                                   std::void_t<decltype(std::data(std::declval<Storage&>())),
                                               decltype(std::size(std::declval<Storage&>()))>> =
     !isVector<std::remove_cv_t<Storage>> && !isSpan<std::remove_cv_t<Storage>> &&
+    !isStrided<std::remove_cv_t<Storage>> &&
     isIndex<decltype(std::size(std::declval<Storage&>()))> &&
     std::is_convertible_v<
         ArrayPointer<std::remove_pointer_t<decltype(std::data(std::declval<Storage&>()))>>,
@@ -206,6 +217,21 @@ public:
     // cppcheck-suppress noExplicitConstructor ; adding const, as std::span does
     constexpr suSpan(const suSpan<U>& other) noexcept
         : elements(other.data()), count(other.size()) {}
+
+    // A column or a block isn't consecutive elements: no view of them.
+    template <typename U>
+    explicit suSpan(const suStridedSpan<U>&) = delete;  // a column's elements aren't consecutive
+    template <typename U>
+    explicit suSpan(const suGridSpan<U>&) = delete;  // a block's rows aren't consecutive: row(r)
+
+    // Assigning rebinds a view that is kept in a variable. A temporary view,
+    // such as v.first(2), is refused: the statement would copy no element.
+    constexpr suSpan(const suSpan&) noexcept = default;
+    constexpr suSpan& operator=(const suSpan&) & noexcept = default;
+    constexpr suSpan(suSpan&&) noexcept = default;
+    constexpr suSpan& operator=(suSpan&&) & noexcept = default;
+    suSpan& operator=(const suSpan&) && = delete;  // a temporary view: use copy_from
+    ~suSpan() = default;
 
     // All of other contiguous storage with data() and size(): a std::vector,
     // std::array, std::span, C array. Explicit, since nothing checks that

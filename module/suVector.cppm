@@ -24,6 +24,7 @@ export {
     using ::suGridSpan;
     using ::suStridedSpan;
     using ::suStridedIterator;
+    using ::suGridLines;
     using ::suGridRows;
     using ::suGridColumns;
     using ::suGridSpanIterator;

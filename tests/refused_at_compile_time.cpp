@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The checked-vector authors
 // SPDX-License-Identifier: BSL-1.0
 // Must not compile, one case a build (REFUSED_<case>): each would otherwise
-// reach an int by a conversion that cuts or rounds the value, or makes a
-// vector of elements it can't hold. The build tests expect the header's own
-// reason for each.
+// reach an int by a conversion that cuts or rounds the value, make a vector
+// of elements it can't hold, assign to a temporary view (copying nothing),
+// view a column or a block as consecutive elements, or make a grid's shape
+// from braces. The build tests expect the header's own reason for each.
 #include <atomic>
 #include <cstddef>
 #include <utility>
@@ -56,6 +57,8 @@ int main() {
     grid(1, 0.5) = 1;
 #elif defined(REFUSED_grid_bool_row)
     static_cast<void>(std::as_const(grid).row(true));
+#elif defined(REFUSED_grid_bool_row_written)
+    grid.row(true)[0] = 1;
 #elif defined(REFUSED_grid_floating_shape)
     const suGrid<int> other(2.5, 3);
 #elif defined(REFUSED_block_scoped_enumeration)
@@ -66,6 +69,26 @@ int main() {
     const suVector<int> w(2.5, 1);
 #elif defined(REFUSED_grid_floating_fill_shape)
     const suGrid<int> other(2, 0.5, 1);
+#elif defined(REFUSED_temporary_part_assigned)
+    v.first(2) = v.last(2);
+#elif defined(REFUSED_temporary_row_assigned)
+    grid.row(0) = grid.row(1);
+#elif defined(REFUSED_temporary_column_assigned)
+    grid.column(0) = grid.column(1);
+#elif defined(REFUSED_temporary_block_assigned)
+    grid.block(0, 0, 1, 1) = grid.block(1, 1, 1, 1);
+#elif defined(REFUSED_span_of_column)
+    const suSpan<int> column(grid.column(1));
+#elif defined(REFUSED_span_of_block)
+    const suSpan<const int> block(grid.view().block(0, 0, 2, 2));
+#elif defined(REFUSED_shape_assigned_from_braces)
+    grid = {2, 3};
+#elif defined(REFUSED_shape_returned_from_braces)
+    static_cast<void>([]() -> suGrid<int> { return {2, 3}; }());
+#elif defined(REFUSED_shape_passed_as_braces)
+    [](const suGrid<int>& /*grid*/) {}({5, 6});
+#elif defined(REFUSED_vector_and_shape_from_braces)
+    grid = {suVector<int>(6), 2, 3};
 #endif
     return static_cast<int>(static_cast<double>(atomic.load() + wrapper.value) + real) +
            constant[0] + view[0] + *it + grid(1, 1);

@@ -136,6 +136,15 @@ TEST(SuGridSubscript, TwoIndicesAreCheckedAsTheCallIs) {
     EXPECT_TRUE(RejectsWith12_5([&] { grid[1, 4] = 0; }));
     EXPECT_TRUE(RejectsWith12_5([&] { grid[0, -1] = 0; }));
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(grid.block(1, 1, 2, 2)[0, 2]); }));
+    // A block of 2 x 3, every element told apart: the two indices are
+    // never exchanged.
+    const suGridSpan<int> block = grid.block(1, 0, 2, 3);
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(&grid(1 + r, c), (&block[r, c])) << r << ", " << c;
+        }
+    }
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(block[2, 0]); }));
 }
 #endif
 

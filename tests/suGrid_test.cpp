@@ -42,6 +42,23 @@ static_assert(std::is_convertible_v<suGridSpan<int>, suGridSpan<const int>>);
 static_assert(!std::is_constructible_v<suGridSpan<int>, suGridSpan<const int>>);
 static_assert(std::is_convertible_v<suStridedSpan<int>, suStridedSpan<const int>>);
 static_assert(!std::is_constructible_v<suStridedSpan<int>, suStridedSpan<const int>>);
+// A view in a variable rebinds; a temporary one can't be assigned to, since
+// that would copy no element.
+static_assert(std::is_assignable_v<suSpan<int>&, suSpan<int>>);
+static_assert(std::is_assignable_v<suStridedSpan<int>&, suStridedSpan<int>>);
+static_assert(std::is_assignable_v<suGridSpan<int>&, suGridSpan<int>>);
+static_assert(!std::is_assignable_v<suSpan<int>, suSpan<int>>);
+static_assert(!std::is_assignable_v<suStridedSpan<int>, suStridedSpan<int>>);
+static_assert(!std::is_assignable_v<suGridSpan<int>, suGridSpan<int>>);
+static_assert(!std::is_assignable_v<suGridRows<int>, suGridRows<int>>);
+// A row iterator converts to a read-only one, never the other way.
+static_assert(std::is_convertible_v<suGridRows<int>::iterator, suGridRows<const int>::iterator>);
+static_assert(!std::is_constructible_v<suGridRows<int>::iterator, suGridRows<const int>::iterator>);
+// A column's or a block's data() begins no run of size() elements.
+static_assert(!std::is_constructible_v<suSpan<int>, suStridedSpan<int>&>);
+static_assert(!std::is_constructible_v<suSpan<const int>, const suStridedSpan<const int>&>);
+static_assert(!std::is_constructible_v<suSpan<int>, suGridSpan<int>&>);
+static_assert(!std::is_constructible_v<suSpan<const int>, suGridSpan<int>>);
 // Regular where the elements are, and moves and swaps that can't throw.
 static_assert(std::is_nothrow_default_constructible_v<suGrid<int>>);
 static_assert(std::is_nothrow_move_constructible_v<suGrid<int>>);
@@ -232,6 +249,20 @@ TEST(SuGridRowsAndFlat, AreViewsOfTheGridsOwnElements) {
     EXPECT_TRUE(RejectsWith12_5([&] { row[4] = 99; }));  // not grid(2, 0)
     EXPECT_TRUE(RejectsWith12_5([&] { row[-1] = 99; }));
     EXPECT_EQ(12, grid.flat()[6]);
+    // Views kept in variables rebind, and the grid is left as it was.
+    suSpan<int> kept = grid.row(0);
+    suStridedSpan<int> column = grid.column(0);
+    suGridSpan<int> block = grid.block(0, 0, 1, 1);
+    EXPECT_EQ(&grid(0, 0), kept.data());
+    EXPECT_EQ(&grid(0, 0), column.data());
+    EXPECT_EQ(&grid(0, 0), block.data());
+    kept = grid.row(2);
+    column = grid.column(3);
+    block = grid.block(1, 2, 2, 2);
+    EXPECT_EQ(&grid(2, 0), kept.data());
+    EXPECT_EQ(23, column[2]);
+    EXPECT_EQ(22, block(1, 0));
+    EXPECT_EQ(numbered(3, 4), grid);
     EXPECT_EQ(grid.size(), grid.flat().size());
     int visited = 0;
     for (const suSpan<const int> each : std::as_const(grid).each_row()) {
@@ -239,6 +270,8 @@ TEST(SuGridRowsAndFlat, AreViewsOfTheGridsOwnElements) {
         ++visited;
     }
     EXPECT_EQ(3, visited);
+    suGridRows<const int>::iterator second = ++grid.each_row().begin();
+    EXPECT_EQ(&grid(1, 0), (*second).data());
     auto end = grid.each_row().end();
     EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(*end); }));
     EXPECT_TRUE(RejectsWith12_5([&] { ++end; }));
@@ -322,8 +355,14 @@ TEST(SuGridValues, CopiesMovesAssignmentAndSwapTakeTheWholeShape) {
 TEST(SuGridValues, FromAVectorAndBackWithoutACopy) {
     suVector<int> values = {1, 2, 3, 4, 5, 6};
     const int* const array = values.data();
-    EXPECT_TRUE(RejectsWith12_5([&] { suGrid<int>(std::move(values), 4, 2); }));
+    // Fewer elements than the shape needs, or more, are refused alike.
     // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move): refused, left as it was
+    for (const std::pair<int, int>& shape : {std::pair(4, 2), std::pair(2, 2), std::pair(1, 5)}) {
+        EXPECT_TRUE(RejectsWith12_5([&] {
+            suGrid<int>(std::move(values), shape.first, shape.second);
+        })) << shape.first
+            << " x " << shape.second;
+    }
     EXPECT_THROW(suGrid<int>(std::move(values), -2, -3), std::bad_alloc);
     ASSERT_EQ(6, values.size());
     suGrid<int> grid(std::move(values), 2, 3);

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <compare>
+#include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -586,8 +588,12 @@ using Byte = unsigned char;
 using ByteIterator = suVector<Byte>::iterator;
 
 struct MeaninglessCase {
-    const char* what;
-    void (*run)(ByteIterator first, ByteIterator last, suVector<Byte>& other);
+    const char* what = nullptr;
+    void (*run)(ByteIterator first, ByteIterator last, suVector<Byte>& other) = nullptr;
+    // Takes a temporary buffer of a length worked out from the iterators'
+    // distances. libc++ writes into it through a raw pointer, never through
+    // the iterators: see the run below.
+    bool buffered = false;
 };
 
 constexpr MeaninglessCase kMeaninglessCases[] = {
@@ -626,7 +632,37 @@ constexpr MeaninglessCase kMeaninglessCases[] = {
     {"ranges::copy", [](auto f, auto l, auto& o) { std::ranges::copy(f, l, o.begin()); }},
     {"ranges::fill", [](auto f, auto l, auto&) { std::ranges::fill(f, l, Byte{9}); }},
     {"ranges::sort", [](auto f, auto l, auto&) { std::ranges::sort(f, l); }},
+    // writing through a temporary buffer
+    {"stable_sort", [](auto f, auto l, auto&) { std::stable_sort(f, l); }, true},
+    {"stable_partition",
+     [](auto f, auto l, auto&) { std::stable_partition(f, l, [](Byte x) { return x % 2 != 0; }); },
+     true},
+    {"inplace_merge, middle at first", [](auto f, auto l, auto&) { std::inplace_merge(f, f, l); },
+     true},
+    {"inplace_merge, middle at last", [](auto f, auto l, auto&) { std::inplace_merge(f, l, l); },
+     true},
+    {"ranges::stable_sort", [](auto f, auto l, auto&) { std::ranges::stable_sort(f, l); }, true},
+#if !defined(__clang__) || __clang_major__ >= 15 || defined(_LIBCPP_VERSION)
+    // Clang 14 can't compile the subrange it returns from libstdc++ 12.
+    {"ranges::stable_partition",
+     [](auto f, auto l, auto&) {
+         std::ranges::stable_partition(f, l, [](Byte x) { return x % 2 != 0; });
+     },
+     true},
+#endif
+    {"ranges::inplace_merge, middle at first",
+     [](auto f, auto l, auto&) { std::ranges::inplace_merge(f, f, l); }, true},
 };
+
+// Answered, or refused with 12.5.
+void AnswersOrRefuses(const MeaninglessCase& c, ByteIterator first, ByteIterator last) {
+    suVector<Byte> other = {4, 3, 2, 1};
+    try {
+        c.run(first, last, other);
+    } catch (double refusal) {
+        EXPECT_EQ(12.5, refusal);
+    }
+}
 
 TEST(SuVectorAlgorithms, AMeaninglessRangeAnswersOrIsRefused) {
     suVector<Byte> a = {1, 2, 3, 4};
@@ -645,12 +681,29 @@ TEST(SuVectorAlgorithms, AMeaninglessRangeAnswersOrIsRefused) {
     for (const Range& range : ranges) {
         for (const MeaninglessCase& c : kMeaninglessCases) {
             SCOPED_TRACE(testing::Message() << c.what << ", " << range.what);
-            suVector<Byte> other = {4, 3, 2, 1};
-            try {
-                c.run(range.first, range.last, other);
-            } catch (double refusal) {
-                EXPECT_EQ(12.5, refusal);
+#ifdef _LIBCPP_VERSION
+            // libc++ asks for a buffer of a negative distance, gets none,
+            // and writes to its null start: hardened, its own check traps
+            // first; unhardened, nothing can stop the write, so the case
+            // isn't run there.
+            if (c.buffered) {
+#if defined(_LIBCPP_HARDENING_MODE) && _LIBCPP_HARDENING_MODE != _LIBCPP_HARDENING_MODE_NONE
+                EXPECT_EXIT(
+                    {
+                        AnswersOrRefuses(c, range.first, range.last);
+                        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+                    },
+                    [](int status) {
+                        return testing::ExitedWithCode(0)(status) ||
+                               testing::KilledBySignal(SIGILL)(status) ||
+                               testing::KilledBySignal(SIGTRAP)(status);
+                    },
+                    "");
+#endif
+                continue;
             }
+#endif
+            AnswersOrRefuses(c, range.first, range.last);
         }
     }
 }

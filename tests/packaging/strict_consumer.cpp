@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The checked-vector authors
 // SPDX-License-Identifier: BSL-1.0
 // A consumer's own code under strict warnings, using every part of the
-// vector, so that any warning the header causes fails its build.
+// vector and the grid's views, so that any warning the headers cause fails
+// its build.
+#include <suGrid.h>
 #include <suVector.h>
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #if __cplusplus >= 202002L
 #include <ranges>
 #include <span>
@@ -49,4 +52,16 @@ int Consume(int length) {
     result += view.front();
 #endif
     return result;
+}
+
+int ConsumeGrid(int rows, int cols) {
+    suGrid<int> grid(rows, cols);
+    grid.fill(1);
+    int result = grid(rows - 1, cols - 1) + grid.column(0).back() + grid.row(0).front();
+    grid.column(cols - 1).copy_from(grid.column(0));
+    for (const suSpan<const int> row : std::as_const(grid).each_row()) {
+        result += row.size();
+    }
+    const suGridSpan<int> block = grid.block(0, 0, rows, 1);
+    return result + block(0, 0) + block.rows();
 }

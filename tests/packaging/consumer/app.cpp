@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The checked-vector authors
 // SPDX-License-Identifier: BSL-1.0
-// Uses the vector as a consumer would. The conversion from double and the
+// Uses the vector and the grid as a consumer would. The conversion from double and the
 // shadowing name are this project's own choices, which the library's
 // -Wconversion and -Wshadow would refuse: they show those flags stay home.
 #ifdef CONSUMER_IMPORTS_STD
@@ -27,7 +27,7 @@ static_assert(__cplusplus > 202302L);
 void write_at(suVector<float> &values, int index);
 #endif
 #else
-#include <suVector.h>
+#include <suGrid.h>  // and suVector.h with it
 #endif
 
 #ifndef CONSUMER_IMPORTS_STD
@@ -38,6 +38,13 @@ int main() {
     double measured = 2.5;
     suVector<float> values(3);
     values[1] = measured;
+    suGrid<float> grid(2, 3);
+    grid(1, 2) = values[1];
+    try {
+        grid(0, 3) = 1;  // one past row 0, though grid(1, 0) lies there
+        return 1;
+    } catch (double) {
+    }
     {
         const int measured = 3;
         try {
