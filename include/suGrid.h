@@ -13,7 +13,6 @@
 
 #include <array>        // the strides of a std::mdspan
 #include <cstddef>      // std::size_t, std::ptrdiff_t
-#include <functional>   // std::less, the one order between any two pointers
 #include <iosfwd>       // std::ostream, for GoogleTest's PrintTo
 #include <iterator>     // iterator tags
 #include <limits>       // std::numeric_limits, for the largest element count
@@ -123,15 +122,14 @@ constexpr bool isConstantEvaluated() noexcept {
 }
 
 // Whether two runs of count elements lie apart in memory, the span of each
-// from its first element to its last; run time only, where std::less orders
+// from its first element to its last; run time only, where suVectorDetail::before orders
 // pointers into any two arrays.
 template <typename V>
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): copyStrided's own
 bool apart(const V* to, int toStride, const V* from, int fromStride, int count) {
     const V* const toLast = advanced(to, static_cast<std::ptrdiff_t>(count - 1) * toStride);
     const V* const fromLast = advanced(from, static_cast<std::ptrdiff_t>(count - 1) * fromStride);
-    constexpr std::less<const V*> before{};
-    return before(toLast, from) || before(fromLast, to);
+    return suVectorDetail::before(toLast, from) || suVectorDetail::before(fromLast, to);
 }
 
 // count elements from `from`, `fromStride` apart, copied onto count from

@@ -25,12 +25,10 @@
 #define SUVECTOR_VERSION_PATCH 0
 // NOLINTEND(*-macro-usage,*-macro-to-enum)
 
-#include <algorithm>         // std::fill_n, std::copy_n
 #include <cstddef>           // std::size_t, std::ptrdiff_t
 #include <initializer_list>  // a vector from a list of values
 #include <iterator>          // iterator tags, std::reverse_iterator, std::distance
 #include <limits>            // std::numeric_limits, for the largest length
-#include <memory>            // std::pointer_traits
 #include <new>               // std::bad_array_new_length
 #include <type_traits>       // the element type's traits
 #include <utility>           // std::declval, std::swap
@@ -179,7 +177,7 @@ public:
     SUVECTOR_CONSTEXPR suVector& operator=(CopyParameter<2> other) {
         if (other.count == count) {
             if (&other != this) {
-                std::copy_n(other.elements, count, elements);
+                suVectorDetail::copyN(other.elements, count, elements);
             }
         } else {
             T* const array = allocateCopy(other.elements, other.count);
@@ -301,7 +299,9 @@ public:
     [[nodiscard]] constexpr const_reverse_iterator crend() const noexcept { return rend(); }
 
     // Every element set to `value`, as std::array::fill does.
-    SUVECTOR_CONSTEXPR void fill(const T& value) { std::fill_n(elements, count, value); }
+    SUVECTOR_CONSTEXPR void fill(const T& value) {
+        suVectorDetail::fillN(elements, static_cast<std::size_t>(count), value);
+    }
 
     // Every element of `source`, a vector or a view of the same length,
     // copied into this vector, with the lengths compared once rather than an
@@ -314,12 +314,12 @@ public:
             suVectorDetail::refuse();
         }
         // A view as long as this vector is all of it or lies apart from it,
-        // so there is no overlap to order the copy for; std::copy_n may not
+        // so there is no overlap to order the copy for, nor a need to
         // copy onto its own source. Empty, there is nothing to copy, and the
         // two ends may not be compared while compiling: each may be the end
         // of an array of none.
         if (count != 0 && source.data() != elements) {
-            std::copy_n(source.data(), count, elements);
+            suVectorDetail::copyN(source.data(), count, elements);
         }
     }
 
@@ -411,13 +411,13 @@ private:
         T* const array = new T[checkedLength(length)];
 #ifndef SUVECTOR_NO_EXCEPTIONS
         try {
-            std::copy_n(source, length, array);
+            suVectorDetail::copyN(source, length, array);
         } catch (...) {
             delete[] array;
             throw;
         }
 #else
-        std::copy_n(source, length, array);  // nothing can throw
+        suVectorDetail::copyN(source, length, array);  // nothing can throw
 #endif
         return array;
     }
@@ -429,7 +429,7 @@ private:
             // in a loop, several times slower than the memset it makes of a
             // fill. The zero copied from is one scalar, never a large T.
             T* const array = new T[n];
-            std::fill_n(array, n, T());
+            suVectorDetail::fillN(array, n, T());
             return array;
         } else {
             // No temporary and no assignment: any default-constructible T.
