@@ -77,7 +77,7 @@ using suVectorDetail::within;
 // `start` moved on by `by` elements, which the caller has checked lie
 // inside its array, its end included.
 template <typename T>
-constexpr T* advanced(T* start, std::ptrdiff_t by) noexcept {
+SUVECTOR_INLINE constexpr T* advanced(T* start, std::ptrdiff_t by) noexcept {
     // In bounds: the callers' checks.
     SUVECTOR_UNSAFE_BUFFER_BEGIN
     return start + by;
@@ -93,7 +93,8 @@ constexpr T* advanced(T* start, std::ptrdiff_t by) noexcept {
 // its own, so that a loop loads them once.
 template <typename T, typename R, typename C>
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the views' own fields alone
-[[nodiscard]] constexpr T* cellAt(T* first, int rows, int cols, int stride, R r, C c) {
+SUVECTOR_INLINE [[nodiscard]] constexpr T* cellAt(T* first, int rows, int cols, int stride, R r,
+                                                  C c) {
     T* const start = suVectorDetail::alignedFirst(first);
     // A row outside has no column inside. So each element costs one compare
     // and branch, as at() does, and the row's part is the same along a row,
@@ -486,7 +487,7 @@ public:
     // The element at row r and column c, of any integer types, when both lie
     // inside the view; otherwise throws the double 12.5 and touches nothing.
     template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
-    constexpr T& operator()(R r, C c) const {
+    SUVECTOR_INLINE constexpr T& operator()(R r, C c) const {
         return *suGridDetail::cellAt(extent.data(), nrows, ncols, pitch, r, c);
     }
 #if defined(__cpp_multidimensional_subscript) && __cpp_multidimensional_subscript >= 202110L
@@ -699,11 +700,11 @@ public:
     // 0 <= r < rows() and 0 <= c < cols(); otherwise throws the double 12.5
     // and touches nothing, even where r * cols() + c names an element.
     template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
-    SUVECTOR_CONSTEXPR T& operator()(R r, C c) {
+    SUVECTOR_INLINE SUVECTOR_CONSTEXPR T& operator()(R r, C c) {
         return *suGridDetail::cellAt(elements.data(), nrows, ncols, ncols, r, c);
     }
     template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
-    SUVECTOR_CONSTEXPR const T& operator()(R r, C c) const {
+    SUVECTOR_INLINE SUVECTOR_CONSTEXPR const T& operator()(R r, C c) const {
         return *suGridDetail::cellAt(elements.data(), nrows, ncols, ncols, r, c);
     }
 #if defined(__cpp_multidimensional_subscript) && __cpp_multidimensional_subscript >= 202110L

@@ -312,10 +312,10 @@ public:
         : elements(std::data(storage)),
           count(suVectorDetail::within(std::size(storage), std::numeric_limits<int>::max())) {}
 
-    [[nodiscard]] constexpr int size() const noexcept { return count; }
+    SUVECTOR_INLINE [[nodiscard]] constexpr int size() const noexcept { return count; }
     [[nodiscard]] constexpr bool empty() const noexcept { return count == 0; }
     // The first element's address, unchecked: a way past the checks.
-    [[nodiscard]] constexpr T* data() const noexcept { return elements; }
+    SUVECTOR_INLINE [[nodiscard]] constexpr T* data() const noexcept { return elements; }
 
 #ifdef __cpp_lib_span
     // The same elements as a std::span<T> or std::span<const T>, where one
@@ -336,9 +336,9 @@ public:
     // writes nothing. A view's constness is its element type's, as for
     // std::span: a const suSpan<T> still writes. bool, floating point and
     // classes that convert to an integer don't compile, with the reason.
-    constexpr T& operator[](int index) const { return *checked(index); }
+    SUVECTOR_INLINE constexpr T& operator[](int index) const { return *checked(index); }
     template <typename Index, typename = std::enable_if_t<suVectorDetail::isIndex<Index>>>
-    constexpr T& operator[](Index index) const {
+    SUVECTOR_INLINE constexpr T& operator[](Index index) const {
         return *checked(index);
     }
     template <typename Index, typename = std::enable_if_t<suVectorDetail::isRefused<Index>>,
@@ -354,8 +354,12 @@ public:
 
     // The vector's iterators, confined to the view: a step outside the view
     // throws the double 12.5, whatever lies beyond it.
-    [[nodiscard]] constexpr iterator begin() const noexcept { return {elements, count, 0}; }
-    [[nodiscard]] constexpr iterator end() const noexcept { return {elements, count, count}; }
+    SUVECTOR_INLINE [[nodiscard]] constexpr iterator begin() const noexcept {
+        return {elements, count, 0};
+    }
+    SUVECTOR_INLINE [[nodiscard]] constexpr iterator end() const noexcept {
+        return {elements, count, count};
+    }
     [[nodiscard]] constexpr const_iterator cbegin() const noexcept { return begin(); }
     [[nodiscard]] constexpr const_iterator cend() const noexcept { return end(); }
     [[nodiscard]] constexpr reverse_iterator rbegin() const noexcept {
@@ -475,7 +479,7 @@ private:
 
     // The one element check, the vector's.
     template <typename Index>
-    [[nodiscard]] constexpr T* checked(Index index) const {
+    SUVECTOR_INLINE [[nodiscard]] constexpr T* checked(Index index) const {
         return suVectorDetail::elementAt(elements, count, index);
     }
 

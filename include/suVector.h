@@ -217,14 +217,16 @@ public:
     // or unscoped enumeration, is checked as the caller passed it, never
     // first cut to an int. bool, floating point and classes that convert to
     // an integer don't compile, with the reason.
-    SUVECTOR_CONSTEXPR T& operator[](int index) { return *checked(index); }
-    SUVECTOR_CONSTEXPR const T& operator[](int index) const { return *checked(index); }
-    template <typename Index, typename = std::enable_if_t<suVectorDetail::isIndex<Index>>>
-    SUVECTOR_CONSTEXPR T& operator[](Index index) {
+    SUVECTOR_INLINE SUVECTOR_CONSTEXPR T& operator[](int index) { return *checked(index); }
+    SUVECTOR_INLINE SUVECTOR_CONSTEXPR const T& operator[](int index) const {
         return *checked(index);
     }
     template <typename Index, typename = std::enable_if_t<suVectorDetail::isIndex<Index>>>
-    SUVECTOR_CONSTEXPR const T& operator[](Index index) const {
+    SUVECTOR_INLINE SUVECTOR_CONSTEXPR T& operator[](Index index) {
+        return *checked(index);
+    }
+    template <typename Index, typename = std::enable_if_t<suVectorDetail::isIndex<Index>>>
+    SUVECTOR_INLINE SUVECTOR_CONSTEXPR const T& operator[](Index index) const {
         return *checked(index);
     }
     template <typename Index, typename = std::enable_if_t<suVectorDetail::isRefused<Index>>,
@@ -247,14 +249,14 @@ public:
     [[nodiscard]] SUVECTOR_CONSTEXPR T& back() { return *checked(count - 1); }
     [[nodiscard]] SUVECTOR_CONSTEXPR const T& back() const { return *checked(count - 1); }
 
-    [[nodiscard]] constexpr int size() const noexcept { return count; }
+    SUVECTOR_INLINE [[nodiscard]] constexpr int size() const noexcept { return count; }
     [[nodiscard]] constexpr bool empty() const noexcept { return count == 0; }
 
     // The first element's address, unchecked, for code that needs a raw
     // pointer. It is a way past the checks, as is a std::span of the vector:
     // what they reach is not checked.
-    [[nodiscard]] constexpr T* data() noexcept { return elements; }
-    [[nodiscard]] constexpr const T* data() const noexcept { return elements; }
+    SUVECTOR_INLINE [[nodiscard]] constexpr T* data() noexcept { return elements; }
+    SUVECTOR_INLINE [[nodiscard]] constexpr const T* data() const noexcept { return elements; }
 
 #ifdef __cpp_lib_span
     // All of the vector as a std::span, where one is asked for by name:
@@ -278,10 +280,18 @@ public:
 #endif
 
     // In index order; a const vector gives const elements.
-    [[nodiscard]] constexpr iterator begin() noexcept { return {elements, count, 0}; }
-    [[nodiscard]] constexpr iterator end() noexcept { return {elements, count, count}; }
-    [[nodiscard]] constexpr const_iterator begin() const noexcept { return {elements, count, 0}; }
-    [[nodiscard]] constexpr const_iterator end() const noexcept { return {elements, count, count}; }
+    SUVECTOR_INLINE [[nodiscard]] constexpr iterator begin() noexcept {
+        return {elements, count, 0};
+    }
+    SUVECTOR_INLINE [[nodiscard]] constexpr iterator end() noexcept {
+        return {elements, count, count};
+    }
+    SUVECTOR_INLINE [[nodiscard]] constexpr const_iterator begin() const noexcept {
+        return {elements, count, 0};
+    }
+    SUVECTOR_INLINE [[nodiscard]] constexpr const_iterator end() const noexcept {
+        return {elements, count, count};
+    }
     [[nodiscard]] constexpr const_iterator cbegin() const noexcept { return begin(); }
     [[nodiscard]] constexpr const_iterator cend() const noexcept { return end(); }
 
@@ -439,7 +449,7 @@ private:
 
     // The one element check, the view's too.
     template <typename Index>
-    [[nodiscard]] SUVECTOR_CONSTEXPR T* checked(Index index) const {
+    SUVECTOR_INLINE [[nodiscard]] SUVECTOR_CONSTEXPR T* checked(Index index) const {
         return suVectorDetail::elementAt(elements, count, index);
     }
 
