@@ -14,7 +14,8 @@ Where the compiler builds the module (Clang 16 on, C++20 on), the same file
 is also compiled importing it (`import suVector;`), and the module's own
 build, which a project pays once, is timed beside it.
 
-    include_cost.py [--runs N] [--markdown] [--syntax-only | -O0] [--module-only] [--out CSV]
+    include_cost.py [--runs N] [--markdown] [--syntax-only | -O0 | --parse] [--module-only]
+                    [--out CSV]
     include_cost.py --from CSV [--markdown]
 
 --syntax-only parses and instantiates without making code, to tell the
@@ -22,7 +23,13 @@ cost of the headers and templates from the cost of compiling what the file
 uses; -O0 compiles without optimising, as a debug build does. The goal, at
 most 1.10, is against the same work with std::vector; a * marks a miss. --module-only times only the compilers that build the module. --out
 keeps the medians as CSV, a line per compiler, standard and file; --from
-prints the table from such a file without compiling:
+prints the table from such a file without compiling.
+
+--parse times what the include alone costs, parsed only: a file that
+includes suVector.h and nothing else, against one that includes <vector>
+(and <span> from C++20, which the vector's views stand for), with suGrid.h
+alone and `import suVector;` alone beside them. Its goal, at most 1.25, is
+against <vector> (and <span>). The CSV is the same:
 
     compiler,standard,file,median_ms,compiles,output
 
@@ -49,6 +56,12 @@ SAME_WORK = "the same with std::vector"
 GOAL = 1.10
 IMPORTED = "imported, every member used"
 MODULE_BUILT = "the module, built once"
+# The table of the include alone, parsed only (--parse).
+ALONE = "suVector.h alone"
+PEER_ALONE = "<vector>, and <span> from C++20"
+GRID_ALONE = "suGrid.h alone"
+IMPORTED_ALONE = "import suVector; alone"
+PARSE_GOAL = 1.25
 # (name, compiler, extra flags)
 COMPILERS = [
     ("GCC 11", "g++-11", []),
@@ -136,6 +149,66 @@ def sources(folder, standard, command):
     return files
 
 
+def parse_sources(folder, standard, command):
+    """The files of --parse: each header alone, the standard headers that
+    a std::vector user includes instead, and those the header includes."""
+    texts = {
+        ALONE: f'#include "{HEADER}"\n',
+        PEER_ALONE: "#include <vector>\n" + ("" if standard == "17" else "#include <span>\n"),
+        "the headers it needs": needed_headers(command),
+        GRID_ALONE: f'#include "{HEADER.parent / "suGrid.h"}"\n',
+    }
+    files = {}
+    for number, (label, text) in enumerate(texts.items()):
+        files[label] = folder / f"alone{number}.cpp"
+        files[label].write_text(text)
+    return files
+
+
+def import_alone(folder, standard, command):
+    """The command that parses `import suVector;` alone, the module built
+    first, or None where this compiler and standard can't build it."""
+    module = module_commands(folder, standard, command, ["-fsyntax-only"], "-O2")
+    if module is None:
+        return None
+    (folder / "import.cpp").write_text("import suVector;\n")
+    use = module[IMPORTED][:-1] + [str(folder / "import.cpp")]
+    return use
+
+
+def print_header(header, markdown):
+    if markdown:
+        print("| " + " | ".join(header) + " |")
+        print("|" + "---|" * len(header))
+    else:
+        print("  ".join(header))
+
+
+def print_parse_table(rows, runs, markdown):
+    header = ["compiler", "C++", f"{ALONE} (ms)", f"against {PEER_ALONE}",
+              "against the headers it needs", f"{GRID_ALONE} (ms)", "suGrid.h against suVector.h",
+              f"{IMPORTED_ALONE} (ms)", "imported against included"]
+    print_header(header, markdown)
+    judged = []
+    for name, standard, medians in rows:
+        ours = medians[ALONE]
+        ratio = ours / medians[PEER_ALONE]
+        missed = float(f"{ratio:.2f}") > PARSE_GOAL
+        judged.append(missed)
+        cells = [name, standard, f"{ours * 1000:.0f}", f"{ratio:.2f}{'*' if missed else ''}",
+                 f"{ours / medians['the headers it needs']:.2f}",
+                 f"{medians[GRID_ALONE] * 1000:.0f}", f"{medians[GRID_ALONE] / ours:.2f}"]
+        if IMPORTED_ALONE in medians:
+            cells += [f"{medians[IMPORTED_ALONE] * 1000:.0f}",
+                      f"{medians[IMPORTED_ALONE] / ours:.2f}"]
+        else:
+            cells += ["", ""]
+        print(("| " + " | ".join(cells) + " |") if markdown else "  ".join(cells))
+    print(f"median of {runs} compiles each, the include alone, parsed only (-fsyntax-only); "
+          f"goal: at most {PARSE_GOAL:.2f} against {PEER_ALONE}, * a miss: met in "
+          f"{judged.count(False)} of {len(judged)} cells")
+
+
 def compile_time(command):
     started = time.perf_counter()
     subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
@@ -171,15 +244,14 @@ def files_to_pay(medians):
 
 
 def print_table(rows, runs, how, markdown):
+    if rows and ALONE in rows[0][2]:
+        print_parse_table(rows, runs, markdown)
+        return
     ours = LABELS[0]
     header = ["compiler", "C++", f"{ours} (ms)", *[f"against {label}" for label in LABELS[1:]],
               f"{IMPORTED} (ms)", "imported against included", f"{MODULE_BUILT} (ms)",
               "files that make up for the module's build"]
-    if markdown:
-        print("| " + " | ".join(header) + " |")
-        print("|" + "---|" * len(header))
-    else:
-        print("  ".join(header))
+    print_header(header, markdown)
     judged = []
     for name, standard, medians in rows:
         cells = [name, standard, f"{medians[ours] * 1000:.0f}"]
@@ -210,6 +282,8 @@ def main():
     level.add_argument("--syntax-only", action="store_true")
     level.add_argument("-O0", dest="unoptimised", action="store_true",
                        help="compile at -O0 instead of -O2")
+    level.add_argument("--parse", action="store_true",
+                       help="parse each header alone, against <vector> (and <span>)")
     parser.add_argument("--module-only", action="store_true")
     parser.add_argument("--out", help="keep the medians in this CSV")
     parser.add_argument("--from", dest="source", metavar="CSV",
@@ -219,7 +293,9 @@ def main():
         print_table(*read_results(args.source), args.markdown)
         return
     optimise = "-O0" if args.unoptimised else "-O2"
-    how = "parsed only (-fsyntax-only)" if args.syntax_only else f"at {optimise} to an object"
+    how = ("the include alone, parsed only (-fsyntax-only)" if args.parse
+           else "parsed only (-fsyntax-only)" if args.syntax_only
+           else f"at {optimise} to an object")
 
     rows = []
     with tempfile.TemporaryDirectory() as temporary:
@@ -232,13 +308,18 @@ def main():
                 flag = standard_flag(compiler, standard)
                 if flag is None:
                     continue
-                output = (["-fsyntax-only"] if args.syntax_only
+                output = (["-fsyntax-only"] if args.syntax_only or args.parse
                           else [optimise, "-c", "-o", str(folder / "out.o")])
-                module = module_commands(folder, standard, [compiler, flag, *extra], output,
-                                         optimise)
+                if args.parse:
+                    use = import_alone(folder, standard, [compiler, flag, *extra])
+                    module = {IMPORTED_ALONE: use} if use else None
+                else:
+                    module = module_commands(folder, standard, [compiler, flag, *extra], output,
+                                             optimise)
                 if args.module_only and module is None:
                     continue
-                files = sources(folder, standard, [compiler, flag, *extra])
+                files = (parse_sources if args.parse else sources)(folder, standard,
+                                                                   [compiler, flag, *extra])
                 commands = {label: [compiler, flag, *extra, "-I", str(HEADER.parent), *output,
                                     str(path)]
                             for label, path in files.items()}

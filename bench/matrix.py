@@ -93,6 +93,13 @@ CONFIGURATIONS = [
     # hardened [] does: what the checks cost then.
     ("GCC -O2 no exceptions", "g++", "-O2 -fno-exceptions", None),
     ("Clang 22 -O2 no exceptions", "clang++-22", "-O2 -fno-exceptions", None),
+    # Debug builds, as games and anything stepped through in a debugger are
+    # built every day: there the small inline functions stay calls unless
+    # the header forces them inline. Clang reads -Og as -O1.
+    ("GCC -O0", "g++", "-O0", None),
+    ("GCC -Og", "g++", "-Og", None),
+    ("Clang 22 -O0", "clang++-22", "-O0", None),
+    ("Clang 22 -Og", "clang++-22", "-Og", None),
 ]
 # (minimum seconds, repetitions) of each benchmark in each mode.
 TIMES = {"sweep": (0.002, 9), "check": (0.002, 9), "program": (0.002, 15), "smoke": (0.002, 2)}
@@ -117,6 +124,12 @@ def build(name, compiler, optimisation, toolchain, shift, build_root):
                  "-DBUILD_TESTING=OFF", "-DBUILD_BENCHMARKS=ON"]
     if toolchain:
         configure.append(f"-DCMAKE_TOOLCHAIN_FILE={SOURCE / toolchain}")
+    if compiler == "g++" and optimisation in ("-O0", "-Og") and shift:
+        # There GCC 12 files the patch areas of all of a file's functions
+        # under its first function's section, and the linker then finds
+        # entries of inline functions whose copies it dropped. Nothing reads
+        # that table at run time; the link goes on past it.
+        configure.append("-DCMAKE_EXE_LINKER_FLAGS=-Wl,--noinhibit-exec")
     subprocess.run(configure, check=True, stdout=subprocess.DEVNULL)
     # One compile at a time in each build: --jobs builds run side by side.
     subprocess.run(["cmake", "--build", str(folder), "--target", "suVector_benchmark",

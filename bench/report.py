@@ -44,7 +44,7 @@ PART = re.compile(r"<!-- make: (?P<command>.+?) -->(?P<body>.*?)<!-- end -->", r
 FIGURE = re.compile(r"(?<![\w.])\d+(?:\.\d+)?%|(?<![\w.])\d+\.\d+(?![\w.]*\d)")
 # Figures that no measurement gives: the goals, the confidence, the value the
 # vector throws, and versions, which follow their program's name.
-GOALS = {"1.03", "1.05", "1.10", "0.70", "5%", "95%", "12.5"}
+GOALS = {"1.03", "1.05", "1.10", "1.25", "0.70", "5%", "95%", "12.5"}
 VERSION = re.compile(r"(?:CMake|Ninja|MSVC|License|Benchmark|version) (?:\d+\.\d+ (?:to|or) )?$")
 # Words that state how a row compares with its peer: only the verdicts may.
 VERDICT_WORDS = re.compile(r"\b(?:costs? what|runs? as fast|runs? as (?:`|std)|as fast as|no "

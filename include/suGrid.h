@@ -13,7 +13,6 @@
 
 #include <array>        // the strides of a std::mdspan
 #include <cstddef>      // std::size_t, std::ptrdiff_t
-#include <functional>   // std::less, the one order between any two pointers
 #include <iosfwd>       // std::ostream, for GoogleTest's PrintTo
 #include <iterator>     // iterator tags
 #include <limits>       // std::numeric_limits, for the largest element count
@@ -78,7 +77,7 @@ using suVectorDetail::within;
 // `start` moved on by `by` elements, which the caller has checked lie
 // inside its array, its end included.
 template <typename T>
-constexpr T* advanced(T* start, std::ptrdiff_t by) noexcept {
+SUVECTOR_INLINE constexpr T* advanced(T* start, std::ptrdiff_t by) noexcept {
     // In bounds: the callers' checks.
     SUVECTOR_UNSAFE_BUFFER_BEGIN
     return start + by;
@@ -105,7 +104,8 @@ template <typename R, typename C>
 // its own, so that a loop loads them once.
 template <typename T, typename R, typename C>
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the views' own fields alone
-[[nodiscard]] constexpr T* cellAt(T* first, int rows, int cols, int stride, R r, C c) {
+SUVECTOR_INLINE [[nodiscard]] constexpr T* cellAt(T* first, int rows, int cols, int stride, R r,
+                                                  C c) {
     T* const start = suVectorDetail::alignedFirst(first);
     // A row outside has no column inside. So each element costs one compare
     // and branch, as at() does, and the row's part is the same along a row,
@@ -134,15 +134,14 @@ constexpr bool isConstantEvaluated() noexcept {
 }
 
 // Whether two runs of count elements lie apart in memory, the span of each
-// from its first element to its last; run time only, where std::less orders
+// from its first element to its last; run time only, where suVectorDetail::before orders
 // pointers into any two arrays.
 template <typename V>
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): copyStrided's own
 bool apart(const V* to, int toStride, const V* from, int fromStride, int count) {
     const V* const toLast = advanced(to, static_cast<std::ptrdiff_t>(count - 1) * toStride);
     const V* const fromLast = advanced(from, static_cast<std::ptrdiff_t>(count - 1) * fromStride);
-    constexpr std::less<const V*> before{};
-    return before(toLast, from) || before(fromLast, to);
+    return suVectorDetail::before(toLast, from) || suVectorDetail::before(fromLast, to);
 }
 
 // count elements from `from`, `fromStride` apart, copied onto count from
@@ -707,7 +706,7 @@ public:
     // The element at row r and column c, of any integer types, when both lie
     // inside the view; otherwise throws the double 12.5 and touches nothing.
     template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
-    constexpr T& operator()(R r, C c) const {
+    SUVECTOR_INLINE constexpr T& operator()(R r, C c) const {
         return *suGridDetail::cellAt(extent.data(), nrows, ncols, pitch, r, c);
     }
 #if defined(__cpp_multidimensional_subscript) && __cpp_multidimensional_subscript >= 202110L
@@ -823,7 +822,7 @@ public:
             if (source.data() == data()) {
                 return;
             }
-            if (std::less<const value_type*>{}(source.data(), data())) {
+            if (suVectorDetail::before(source.data(), data())) {
                 for (int r = nrows - 1; r >= 0; --r) {
                     row(r).copy_from(source.row(r));
                 }
@@ -838,8 +837,12 @@ public:
         // can't even compare them for equality: through a temporary, by the
         // elements.
         suVector<value_type> copy(size());
-        std::copy(source.begin(), source.end(), copy.begin());
-        std::copy(std::as_const(copy).begin(), std::as_const(copy).end(), begin());
+        suVectorDetail::copyN(source.begin(), copy.size(), copy.data());
+        auto from = std::as_const(copy).begin();
+        for (T& element : *this) {
+            element = *from;
+            ++from;
+        }
     }
 
     // Equal when the shapes are and then every element, row by row; only
@@ -1029,11 +1032,11 @@ public:
     // 0 <= r < rows() and 0 <= c < cols(); otherwise throws the double 12.5
     // and touches nothing, even where r * cols() + c names an element.
     template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
-    SUVECTOR_CONSTEXPR T& operator()(R r, C c) {
+    SUVECTOR_INLINE SUVECTOR_CONSTEXPR T& operator()(R r, C c) {
         return *suGridDetail::cellAt(elements.data(), nrows, ncols, ncols, r, c);
     }
     template <typename R, typename C, typename = std::enable_if_t<suGridDetail::areIndices<R, C>>>
-    SUVECTOR_CONSTEXPR const T& operator()(R r, C c) const {
+    SUVECTOR_INLINE SUVECTOR_CONSTEXPR const T& operator()(R r, C c) const {
         return *suGridDetail::cellAt(elements.data(), nrows, ncols, ncols, r, c);
     }
 #if defined(__cpp_multidimensional_subscript) && __cpp_multidimensional_subscript >= 202110L
@@ -1168,7 +1171,7 @@ public:
         suGrid result(ncols, nrows);
         for (int c = 0; c < ncols && nrows != 0; ++c) {
             const suStridedSpan<const T> from = column(c);
-            std::copy(from.begin(), from.end(), result.row(c).begin());
+            suVectorDetail::copyN(from.begin(), nrows, result.row(c).data());
         }
         return result;
     }
@@ -1235,7 +1238,7 @@ private:
                 suVectorDetail::refuseValue(suRefusal::Kind::copy, suRefusal::Axis::columns,
                                             line.size(), width, nullptr);
             }
-            std::copy_n(line.begin(), width, all.subspan(offset, width).begin());
+            suVectorDetail::copyN(line.begin(), width, all.subspan(offset, width).data());
             offset += width;
         }
         return all;

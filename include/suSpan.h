@@ -11,7 +11,6 @@
 // vector too.
 #pragma once
 
-#include <algorithm>  // std::fill_n, std::copy_n, std::copy_backward, std::equal, the orders
 #if defined(__cpp_impl_three_way_comparison) && __cpp_impl_three_way_comparison >= 201907L
 #include <compare>  // the orderings of <=>
 #endif
@@ -21,8 +20,8 @@
 #endif
 #endif
 #include <cstddef>      // std::size_t, std::ptrdiff_t
-#include <cstring>      // std::memmove, for copy_from
-#include <functional>   // std::less, the one order between any two pointers
+#include <cstdint>      // std::uintptr_t, the order between any two pointers
+#include <cstring>      // std::memmove and std::memcmp, for copy_from and ==
 #include <iterator>     // std::reverse_iterator, std::data, std::size
 #include <limits>       // std::numeric_limits, for the largest length
 #include <type_traits>  // the element type's traits
@@ -60,6 +59,94 @@ inline constexpr bool isStrided<suGridSpan<T>> = true;
 // whole array: adding const, never a derived class's elements.
 template <typename U>
 using ArrayPointer = U (*)[];  // NOLINT(*-avoid-c-arrays): of unknown bound
+
+// The few algorithms the vector and the view need, here rather than from
+// <algorithm>, which costs every including file more to parse than <vector>
+// does. Each is the loop or the memmove and memcmp that the standard
+// library's own makes for these element types.
+constexpr bool isEvaluatedAtCompileTime() noexcept {
+#ifdef __cpp_lib_is_constant_evaluated
+    return std::is_constant_evaluated();
+#else
+    return false;
+#endif
+}
+
+template <typename T>
+SUVECTOR_CONSTEXPR void fillN(T* to, std::size_t n, const T& value) {
+    // In bounds: the caller's array holds n elements.
+    SUVECTOR_UNSAFE_BUFFER_BEGIN
+    if constexpr (std::is_scalar_v<T>) {
+        // A copy, which no store of the loop can alias.
+        const T copy = value;
+        for (std::size_t i = 0; i < n; ++i) {
+            to[i] = copy;
+        }
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            to[i] = value;
+        }
+    }
+    SUVECTOR_UNSAFE_BUFFER_END
+}
+
+// n elements from `from`, an iterator or a pointer, assigned onto `to` in
+// order; between arrays of one trivially copyable type, one memmove.
+template <typename Source, typename T>
+SUVECTOR_CONSTEXPR void copyN(Source from, int n, T* to) {
+    // In bounds: the caller's array holds n elements, and from gives n.
+    SUVECTOR_UNSAFE_BUFFER_BEGIN
+    if constexpr (std::is_trivially_copyable_v<T> &&
+                  std::is_same_v<std::remove_cv_t<std::remove_pointer_t<Source>>, T> &&
+                  std::is_pointer_v<Source>) {
+        if (!isEvaluatedAtCompileTime()) {
+            if (n != 0) {
+                std::memmove(to, from, sizeof(T) * static_cast<std::size_t>(n));
+            }
+            return;
+        }
+    }
+    for (int i = 0; i < n; ++i, ++from) {
+        to[i] = *from;
+    }
+    SUVECTOR_UNSAFE_BUFFER_END
+}
+
+// The same, last element first, for a `to` that starts inside `from`.
+template <typename T>
+SUVECTOR_CONSTEXPR void copyBackward(const T* from, int n, T* to) {
+    // In bounds: both hold n elements.
+    SUVECTOR_UNSAFE_BUFFER_BEGIN
+    for (int i = n; i-- > 0;) {
+        to[i] = from[i];
+    }
+    SUVECTOR_UNSAFE_BUFFER_END
+}
+
+template <typename V>
+constexpr bool equalN(const V* a, const V* b, int n) {
+    // In bounds: both hold n elements.
+    SUVECTOR_UNSAFE_BUFFER_BEGIN
+    if constexpr (std::is_integral_v<V> || std::is_pointer_v<V>) {
+        if (!isEvaluatedAtCompileTime()) {
+            return n == 0 || std::memcmp(a, b, sizeof(V) * static_cast<std::size_t>(n)) == 0;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!(a[i] == b[i])) {
+            return false;
+        }
+    }
+    SUVECTOR_UNSAFE_BUFFER_END
+    return true;
+}
+
+// Pointers into different arrays have no order of their own; at run time
+// this is the one that the standard library's std::less gives them.
+inline bool before(const void* a, const void* b) noexcept {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the address as a number
+    return reinterpret_cast<std::uintptr_t>(a) < reinterpret_cast<std::uintptr_t>(b);
+}
 
 // Storage with data() and size() whose elements a suSpan<T> may show: those
 // of type T, or T less const. Vectors and views convert by their own
@@ -132,10 +219,7 @@ template <typename V>
 class Compared {
     template <typename A, typename B>
     [[nodiscard]] friend constexpr IfEqualityOf<A, B, V> operator==(const A& a, const B& b) {
-        // In bounds: each end is its own one-past-the-end.
-        SUVECTOR_UNSAFE_BUFFER_BEGIN
-        return a.size() == b.size() && std::equal(a.data(), a.data() + a.size(), b.data());
-        SUVECTOR_UNSAFE_BUFFER_END
+        return a.size() == b.size() && equalN(a.data(), b.data(), a.size());
     }
 
 #if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
@@ -145,11 +229,17 @@ class Compared {
     requires(operandOf<A, V>() && operandOf<B, V>() && ThreeWay<V>)
         [[nodiscard]] friend constexpr auto
         operator<=>(const A& a, const B& b) {
-        // In bounds: each end is its own one-past-the-end.
+        using Order = decltype(SynthThreeWay()(std::declval<const V&>(), std::declval<const V&>()));
+        const int n = a.size() < b.size() ? a.size() : b.size();
+        // In bounds: n is within both.
         SUVECTOR_UNSAFE_BUFFER_BEGIN
-        return std::lexicographical_compare_three_way(a.data(), a.data() + a.size(), b.data(),
-                                                      b.data() + b.size(), SynthThreeWay());
+        for (int i = 0; i < n; ++i) {
+            if (const Order order = SynthThreeWay()(a.data()[i], b.data()[i]); std::is_neq(order)) {
+                return order;
+            }
+        }
         SUVECTOR_UNSAFE_BUFFER_END
+        return Order(a.size() <=> b.size());
     }
 #else
     template <typename A, typename B>
@@ -158,11 +248,19 @@ class Compared {
     }
     template <typename A, typename B>
     [[nodiscard]] friend IfOrderOf<A, B, V> operator<(const A& a, const B& b) {
-        // In bounds: each end is its own one-past-the-end.
+        const int n = a.size() < b.size() ? a.size() : b.size();
+        // In bounds: n is within both.
         SUVECTOR_UNSAFE_BUFFER_BEGIN
-        return std::lexicographical_compare(a.data(), a.data() + a.size(), b.data(),
-                                            b.data() + b.size());
+        for (int i = 0; i < n; ++i) {
+            if (a.data()[i] < b.data()[i]) {
+                return true;
+            }
+            if (b.data()[i] < a.data()[i]) {
+                return false;
+            }
+        }
         SUVECTOR_UNSAFE_BUFFER_END
+        return a.size() < b.size();
     }
     template <typename A, typename B>
     [[nodiscard]] friend IfOrderOf<A, B, V> operator>(const A& a, const B& b) {
@@ -244,10 +342,10 @@ public:
           count(suVectorDetail::within(std::size(storage), std::numeric_limits<int>::max(),
                                        std::data(storage))) {}
 
-    [[nodiscard]] constexpr int size() const noexcept { return count; }
+    SUVECTOR_INLINE [[nodiscard]] constexpr int size() const noexcept { return count; }
     [[nodiscard]] constexpr bool empty() const noexcept { return count == 0; }
     // The first element's address, unchecked: a way past the checks.
-    [[nodiscard]] constexpr T* data() const noexcept { return elements; }
+    SUVECTOR_INLINE [[nodiscard]] constexpr T* data() const noexcept { return elements; }
 
 #ifdef __cpp_lib_span
     // The same elements as a std::span<T> or std::span<const T>, where one
@@ -268,9 +366,9 @@ public:
     // writes nothing. A view's constness is its element type's, as for
     // std::span: a const suSpan<T> still writes. bool, floating point and
     // classes that convert to an integer don't compile, with the reason.
-    constexpr T& operator[](int index) const { return *checked(index); }
+    SUVECTOR_INLINE constexpr T& operator[](int index) const { return *checked(index); }
     template <typename Index, typename = std::enable_if_t<suVectorDetail::isIndex<Index>>>
-    constexpr T& operator[](Index index) const {
+    SUVECTOR_INLINE constexpr T& operator[](Index index) const {
         return *checked(index);
     }
     template <typename Index, typename = std::enable_if_t<suVectorDetail::isRefused<Index>>,
@@ -286,8 +384,12 @@ public:
 
     // The vector's iterators, confined to the view: a step outside the view
     // throws the double 12.5, whatever lies beyond it.
-    [[nodiscard]] constexpr iterator begin() const noexcept { return {elements, count, 0}; }
-    [[nodiscard]] constexpr iterator end() const noexcept { return {elements, count, count}; }
+    SUVECTOR_INLINE [[nodiscard]] constexpr iterator begin() const noexcept {
+        return {elements, count, 0};
+    }
+    SUVECTOR_INLINE [[nodiscard]] constexpr iterator end() const noexcept {
+        return {elements, count, count};
+    }
     [[nodiscard]] constexpr const_iterator cbegin() const noexcept { return begin(); }
     [[nodiscard]] constexpr const_iterator cend() const noexcept { return end(); }
     [[nodiscard]] constexpr reverse_iterator rbegin() const noexcept {
@@ -354,7 +456,7 @@ public:
     // Every element set to `value`.
     template <typename U = T, typename = std::enable_if_t<!std::is_const_v<U>>>
     SUVECTOR_CONSTEXPR void fill(const value_type& value) const {
-        std::fill_n(elements, count, value);
+        suVectorDetail::fillN(elements, static_cast<std::size_t>(count), value);
     }
 
     // Every element of `source`, a view (or a vector) of the same length,
@@ -369,7 +471,7 @@ public:
             suVectorDetail::refuseCopy(source.size(), count, elements);
         }
         const value_type* const from = source.data();
-        // Onto itself, which std::copy_n may not be given; or empty, when the
+        // Onto itself, which needs no copy; or empty, when the
         // two may be ends of arrays of none, which can't be compared while
         // compiling.
         if (count == 0 || from == elements) {
@@ -385,9 +487,9 @@ public:
         }
         if (startsInside(from)) {
             // Forward, the first writes would land on elements still to read.
-            std::copy_backward(from, from + count, elements + count);
+            suVectorDetail::copyBackward(from, count, elements);
         } else {
-            std::copy_n(from, count, elements);
+            suVectorDetail::copyN(from, count, elements);
         }
         SUVECTOR_UNSAFE_BUFFER_END
     }
@@ -416,21 +518,17 @@ private:
 
     // The one element check, the vector's.
     template <typename Index>
-    [[nodiscard]] constexpr T* checked(Index index) const {
+    SUVECTOR_INLINE [[nodiscard]] constexpr T* checked(Index index) const {
         return suVectorDetail::elementAt(elements, count, index);
     }
 
     static constexpr bool isConstantEvaluated() noexcept {
-#ifdef __cpp_lib_is_constant_evaluated
-        return std::is_constant_evaluated();
-#else
-        return false;
-#endif
+        return suVectorDetail::isEvaluatedAtCompileTime();
     }
 
     // Whether this view's first element lies inside `from`'s count
     // elements, after its first. Pointers into different arrays have no
-    // order of their own; std::less gives them one at run time, and while
+    // order of their own; suVectorDetail::before gives them one at run time, and while
     // compiling they are compared for equality alone, element by element.
     [[nodiscard]] constexpr bool startsInside(const value_type* from) const {
         // In bounds: from holds count elements.
@@ -443,8 +541,8 @@ private:
             }
             return false;
         }
-        constexpr std::less<const value_type*> before{};
-        return before(from, elements) && before(elements, from + count);
+        return suVectorDetail::before(from, elements) &&
+               suVectorDetail::before(elements, from + count);
         SUVECTOR_UNSAFE_BUFFER_END
     }
 

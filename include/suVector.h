@@ -25,12 +25,10 @@
 #define SUVECTOR_VERSION_PATCH 0
 // NOLINTEND(*-macro-usage,*-macro-to-enum)
 
-#include <algorithm>         // std::fill_n, std::copy_n
 #include <cstddef>           // std::size_t, std::ptrdiff_t
 #include <initializer_list>  // a vector from a list of values
 #include <iterator>          // iterator tags, std::reverse_iterator, std::distance
 #include <limits>            // std::numeric_limits, for the largest length
-#include <memory>            // std::pointer_traits
 #include <new>               // std::bad_array_new_length
 #include <type_traits>       // the element type's traits
 #include <utility>           // std::declval, std::swap
@@ -194,7 +192,7 @@ public:
     SUVECTOR_CONSTEXPR suVector& operator=(CopyParameter<2> other) {
         if (other.count == count) {
             if (&other != this) {
-                std::copy_n(other.elements, count, elements);
+                suVectorDetail::copyN(other.elements, count, elements);
             }
         } else {
             T* const array = allocateCopy(other.elements, other.count);
@@ -234,14 +232,16 @@ public:
     // or unscoped enumeration, is checked as the caller passed it, never
     // first cut to an int. bool, floating point and classes that convert to
     // an integer don't compile, with the reason.
-    SUVECTOR_CONSTEXPR T& operator[](int index) { return *checked(index); }
-    SUVECTOR_CONSTEXPR const T& operator[](int index) const { return *checked(index); }
-    template <typename Index, typename = std::enable_if_t<suVectorDetail::isIndex<Index>>>
-    SUVECTOR_CONSTEXPR T& operator[](Index index) {
+    SUVECTOR_INLINE SUVECTOR_CONSTEXPR T& operator[](int index) { return *checked(index); }
+    SUVECTOR_INLINE SUVECTOR_CONSTEXPR const T& operator[](int index) const {
         return *checked(index);
     }
     template <typename Index, typename = std::enable_if_t<suVectorDetail::isIndex<Index>>>
-    SUVECTOR_CONSTEXPR const T& operator[](Index index) const {
+    SUVECTOR_INLINE SUVECTOR_CONSTEXPR T& operator[](Index index) {
+        return *checked(index);
+    }
+    template <typename Index, typename = std::enable_if_t<suVectorDetail::isIndex<Index>>>
+    SUVECTOR_INLINE SUVECTOR_CONSTEXPR const T& operator[](Index index) const {
         return *checked(index);
     }
     template <typename Index, typename = std::enable_if_t<suVectorDetail::isRefused<Index>>,
@@ -264,14 +264,14 @@ public:
     [[nodiscard]] SUVECTOR_CONSTEXPR T& back() { return *checked(count - 1); }
     [[nodiscard]] SUVECTOR_CONSTEXPR const T& back() const { return *checked(count - 1); }
 
-    [[nodiscard]] constexpr int size() const noexcept { return count; }
+    SUVECTOR_INLINE [[nodiscard]] constexpr int size() const noexcept { return count; }
     [[nodiscard]] constexpr bool empty() const noexcept { return count == 0; }
 
     // The first element's address, unchecked, for code that needs a raw
     // pointer. It is a way past the checks, as is a std::span of the vector:
     // what they reach is not checked.
-    [[nodiscard]] constexpr T* data() noexcept { return elements; }
-    [[nodiscard]] constexpr const T* data() const noexcept { return elements; }
+    SUVECTOR_INLINE [[nodiscard]] constexpr T* data() noexcept { return elements; }
+    SUVECTOR_INLINE [[nodiscard]] constexpr const T* data() const noexcept { return elements; }
 
 #ifdef __cpp_lib_span
     // All of the vector as a std::span, where one is asked for by name:
@@ -295,10 +295,18 @@ public:
 #endif
 
     // In index order; a const vector gives const elements.
-    [[nodiscard]] constexpr iterator begin() noexcept { return {elements, count, 0}; }
-    [[nodiscard]] constexpr iterator end() noexcept { return {elements, count, count}; }
-    [[nodiscard]] constexpr const_iterator begin() const noexcept { return {elements, count, 0}; }
-    [[nodiscard]] constexpr const_iterator end() const noexcept { return {elements, count, count}; }
+    SUVECTOR_INLINE [[nodiscard]] constexpr iterator begin() noexcept {
+        return {elements, count, 0};
+    }
+    SUVECTOR_INLINE [[nodiscard]] constexpr iterator end() noexcept {
+        return {elements, count, count};
+    }
+    SUVECTOR_INLINE [[nodiscard]] constexpr const_iterator begin() const noexcept {
+        return {elements, count, 0};
+    }
+    SUVECTOR_INLINE [[nodiscard]] constexpr const_iterator end() const noexcept {
+        return {elements, count, count};
+    }
     [[nodiscard]] constexpr const_iterator cbegin() const noexcept { return begin(); }
     [[nodiscard]] constexpr const_iterator cend() const noexcept { return end(); }
 
@@ -316,7 +324,9 @@ public:
     [[nodiscard]] constexpr const_reverse_iterator crend() const noexcept { return rend(); }
 
     // Every element set to `value`, as std::array::fill does.
-    SUVECTOR_CONSTEXPR void fill(const T& value) { std::fill_n(elements, count, value); }
+    SUVECTOR_CONSTEXPR void fill(const T& value) {
+        suVectorDetail::fillN(elements, static_cast<std::size_t>(count), value);
+    }
 
     // Every element of `source`, a vector or a view of the same length,
     // copied into this vector, with the lengths compared once rather than an
@@ -329,12 +339,12 @@ public:
             suVectorDetail::refuseCopy(source.size(), count, elements);
         }
         // A view as long as this vector is all of it or lies apart from it,
-        // so there is no overlap to order the copy for; std::copy_n may not
+        // so there is no overlap to order the copy for, nor a need to
         // copy onto its own source. Empty, there is nothing to copy, and the
         // two ends may not be compared while compiling: each may be the end
         // of an array of none.
         if (count != 0 && source.data() != elements) {
-            std::copy_n(source.data(), count, elements);
+            suVectorDetail::copyN(source.data(), count, elements);
         }
     }
 
@@ -426,13 +436,13 @@ private:
         T* const array = new T[checkedLength(length)];
 #ifndef SUVECTOR_NO_EXCEPTIONS
         try {
-            std::copy_n(source, length, array);
+            suVectorDetail::copyN(source, length, array);
         } catch (...) {
             delete[] array;
             throw;
         }
 #else
-        std::copy_n(source, length, array);  // nothing can throw
+        suVectorDetail::copyN(source, length, array);                           // nothing can throw
 #endif
         return array;
     }
@@ -441,13 +451,13 @@ private:
         T* const array = new T[checkedLength(length)];
 #ifndef SUVECTOR_NO_EXCEPTIONS
         try {
-            std::fill_n(array, length, value);
+            suVectorDetail::fillN(array, static_cast<std::size_t>(length), value);
         } catch (...) {
             delete[] array;
             throw;
         }
 #else
-        std::fill_n(array, length, value);   // nothing can throw
+        suVectorDetail::fillN(array, static_cast<std::size_t>(length), value);  // nothing can throw
 #endif
         return array;
     }
@@ -459,7 +469,7 @@ private:
             // in a loop, several times slower than the memset it makes of a
             // fill. The zero copied from is one scalar, never a large T.
             T* const array = new T[n];
-            std::fill_n(array, n, T());
+            suVectorDetail::fillN(array, n, T());
             return array;
         } else {
             // No temporary and no assignment: any default-constructible T.
@@ -469,7 +479,7 @@ private:
 
     // The one element check, the view's too.
     template <typename Index>
-    [[nodiscard]] SUVECTOR_CONSTEXPR T* checked(Index index) const {
+    SUVECTOR_INLINE [[nodiscard]] SUVECTOR_CONSTEXPR T* checked(Index index) const {
         return suVectorDetail::elementAt(elements, count, index);
     }
 

@@ -358,7 +358,7 @@ constexpr void refuseAtCompileTime() {
 
 // A value of an index type as its integer.
 template <typename I>
-constexpr auto integerOf(I value) noexcept {
+SUVECTOR_INLINE constexpr auto integerOf(I value) noexcept {
     return static_cast<IntegerOf<I>>(value);
 }
 
@@ -448,7 +448,7 @@ template <typename I>
 // no value is cut short before it is checked. For an int it is the
 // sign-extended size_t that at() compares.
 template <typename I>
-constexpr auto widened(I value) noexcept {
+SUVECTOR_INLINE constexpr auto widened(I value) noexcept {
     using Unsigned = UnsignedOf<I>;
     using Wide =
         std::conditional_t<(sizeof(Unsigned) > sizeof(std::size_t)), Unsigned, std::size_t>;
@@ -457,7 +457,7 @@ constexpr auto widened(I value) noexcept {
 
 // Whether `index` names one of `count` elements.
 template <typename Index>
-constexpr bool isInside(Index index, int count) noexcept {
+SUVECTOR_INLINE constexpr bool isInside(Index index, int count) noexcept {
     return widened(index) < static_cast<std::size_t>(count);
 }
 
@@ -509,7 +509,7 @@ constexpr std::ptrdiff_t differenceOf(Step step, const void* first, std::ptrdiff
 // a check that follows: without one, Clang moves the read below the check,
 // and Clang 22 -O3 then loads the pointer again at every element of a loop.
 template <typename T>
-constexpr T* alignedFirst(T* first) noexcept {
+SUVECTOR_INLINE constexpr T* alignedFirst(T* first) noexcept {
 #ifdef __GNUC__
     if (!__builtin_is_constant_evaluated()) {
         return static_cast<T*>(__builtin_assume_aligned(first, alignof(T)));
@@ -530,7 +530,7 @@ constexpr T* alignedFirst(T* first) noexcept {
 // moved out of the loop (the object isn't known to exist if the first index
 // is refused) and are reloaded at every access.
 template <typename T, typename Index>
-[[nodiscard]] constexpr T* elementAt(T* first, int count, Index index) {
+SUVECTOR_INLINE [[nodiscard]] constexpr T* elementAt(T* first, int count, Index index) {
     T* const start = alignedFirst(first);
     if (!isInside(index, count)) {
         refuseElement(index, count, start);

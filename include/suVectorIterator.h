@@ -52,7 +52,7 @@ public:
     constexpr T* operator->() const { return element(); }
     constexpr T& operator[](difference_type k) const { return *(*this + k); }
 
-    constexpr suVectorIterator& operator++() {
+    SUVECTOR_INLINE constexpr suVectorIterator& operator++() {
         if (left == 0) {
             suVectorDetail::refuseStep(1, false, count, count, first);
         }
@@ -175,8 +175,8 @@ public:
         return b.left - a.left;
     }
 
-    friend constexpr bool operator==(const suVectorIterator& a,
-                                     const suVectorIterator& b) noexcept {
+    SUVECTOR_INLINE friend constexpr bool operator==(const suVectorIterator& a,
+                                                     const suVectorIterator& b) noexcept {
         return a.left == b.left;
     }
 #if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
@@ -186,8 +186,8 @@ public:
         return b.left <=> a.left;
     }
 #else
-    friend constexpr bool operator!=(const suVectorIterator& a,
-                                     const suVectorIterator& b) noexcept {
+    SUVECTOR_INLINE friend constexpr bool operator!=(const suVectorIterator& a,
+                                                     const suVectorIterator& b) noexcept {
         return a.left != b.left;
     }
     friend constexpr bool operator<(const suVectorIterator& a, const suVectorIterator& b) noexcept {
@@ -224,7 +224,7 @@ private:
 
     // The position `at` of a run of `length` elements from `start`.
     // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the vector alone
-    constexpr suVectorIterator(T* start, int length, difference_type at) noexcept
+    SUVECTOR_INLINE constexpr suVectorIterator(T* start, int length, difference_type at) noexcept
         : first(start), count(length), left(length - at) {
         // A vector's or a view's length, never negative. Told to the
         // optimiser, Clang 14 drops the read's check from a loop that a

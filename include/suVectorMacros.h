@@ -37,11 +37,13 @@
 #define SUVECTOR_LIFETIMEBOUND
 #endif
 
-// The iterator's read, its step back and its promises, inlined wherever
-// they are used. GCC inlines them late otherwise, after the passes that drop
-// a check the loop's own test has made or that vectorise the loop: at -O2
-// GCC 12 then keeps one check in every reverse loop, and at -O3 leaves an
-// rbegin() loop scalar in a file that also has a range-for.
+// The small functions of every access, inlined wherever they are used. In a
+// debug build (-O0, -Og) each would otherwise stay a call, several for each
+// element where std::vector's at() makes one or two. And GCC inlines the
+// iterator's read, its step back and its promises late otherwise, after the
+// passes that drop a check the loop's own test has made or that vectorise
+// the loop: at -O2 GCC 12 then keeps one check in every reverse loop, and at
+// -O3 leaves an rbegin() loop scalar in a file that also has a range-for.
 #ifdef __GNUC__
 #define SUVECTOR_INLINE [[gnu::always_inline]]
 #else
