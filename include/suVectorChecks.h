@@ -147,8 +147,13 @@ constexpr TypeClass typeClassOf() noexcept {
     constexpr int real = 8;
     constexpr int complex = 9;
     constexpr int which = __builtin_classify_type(I());
-    return which == real ? TypeClass::Real
-                         : (which == complex ? TypeClass::Complex : TypeClass::Unknown);
+    if (which == real) {
+        return TypeClass::Real;
+    }
+    if (which == complex) {
+        return TypeClass::Complex;
+    }
+    return TypeClass::Unknown;
 #else
     return TypeClass::Unknown;
 #endif

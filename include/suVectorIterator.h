@@ -177,7 +177,10 @@ public:
     }
 #endif
 
-protected:
+private:
+    // Made by Derived alone.
+    friend Derived;
+
     // Belongs to no range: its one position is its end.
     constexpr Position() noexcept = default;
 
@@ -196,6 +199,7 @@ protected:
     constexpr explicit Position(const Position<OtherDerived, U>& other) noexcept
         : first(other.first), count(other.count), left(other.left) {}
 
+protected:
     // The elements from the first to the position, which a read takes after
     // its check; never a refusal.
     SUVECTOR_INLINE [[nodiscard]] constexpr difference_type offset() const noexcept {
@@ -211,7 +215,7 @@ protected:
         }
     }
 
-    [[nodiscard]] constexpr T* origin() const noexcept { return first; }
+    SUVECTOR_INLINE [[nodiscard]] constexpr T* origin() const noexcept { return first; }
 
     // What the iterator's own bounds guarantee, told to the optimiser: never
     // a check. A false promise would be undefined behaviour, so each use says
@@ -231,8 +235,10 @@ private:
     template <typename, typename>
     friend class Position;
 
-    constexpr Derived& self() noexcept { return static_cast<Derived&>(*this); }
-    constexpr const Derived& self() const noexcept { return static_cast<const Derived&>(*this); }
+    [[nodiscard]] constexpr Derived& self() noexcept { return static_cast<Derived&>(*this); }
+    [[nodiscard]] constexpr const Derived& self() const noexcept {
+        return static_cast<const Derived&>(*this);
+    }
 
     T* first = nullptr;
     difference_type count = 0;

@@ -222,7 +222,7 @@ constexpr bool Walk(const Range& v, Iterator it, const std::array<Op, Count>& op
 // From begin(), with the first operation fixed, so that each constant
 // evaluation stays within the compilers' step limits.
 template <Step N, typename Range>
-constexpr Finding SweepFrom(const Range& v, std::size_t first) {
+constexpr Finding SweepRangeFrom(const Range& v, std::size_t first) {
     constexpr auto ops = MakeOps<N>();
     Finding finding;
     finding.n = N;
@@ -237,67 +237,68 @@ constexpr Finding SweepFrom(const Range& v, std::size_t first) {
 
 // N elements, each ValueAt its index: a vector, or the second column of a
 // grid whose first column holds what no element does.
-enum class Of : std::uint8_t { Vector, Column };
+struct OfVector {};
+struct OfColumn {};
 
-template <Step N, Of Kind>
+template <Step N, typename Source>
 constexpr Finding SweepFrom(std::size_t first) {
-    if constexpr (Kind == Of::Vector) {
+    if constexpr (std::is_same_v<Source, OfVector>) {
         suVector<int> v(static_cast<int>(N));
         for (int i = 0; i < v.size(); ++i) {
             v[i] = ValueAt(i);
         }
-        return SweepFrom<N>(std::as_const(v), first);
+        return SweepRangeFrom<N>(std::as_const(v), first);
     } else {
         suGrid<int> grid(static_cast<int>(N), 2);
         for (int i = 0; i < grid.rows(); ++i) {
             grid(i, 0) = -7;
             grid(i, 1) = ValueAt(i);
         }
-        return SweepFrom<N>(std::as_const(grid).column(1), first);
+        return SweepRangeFrom<N>(std::as_const(grid).column(1), first);
     }
 }
 
-template <Step N, Of Kind, std::size_t First>
-constexpr bool kSweptFrom = SweepFrom<N, Kind>(First).none();
+template <Step N, typename Source, std::size_t First>
+constexpr bool kSweptFrom = SweepFrom<N, Source>(First).none();
 
-template <Step N, Of Kind, std::size_t... First>
+template <Step N, typename Source, std::size_t... First>
 constexpr bool SweptAll(std::index_sequence<First...> /*unused*/) {
-    return (kSweptFrom<N, Kind, First> && ...);
+    return (kSweptFrom<N, Source, First> && ...);
 }
 
-template <Of Kind>
+template <typename Source>
 constexpr bool kSweptEveryLength =
-    SweptAll<0, Kind>(std::make_index_sequence<MovesFor(0)>{}) &&
-    SweptAll<1, Kind>(std::make_index_sequence<MovesFor(1)>{}) &&
-    SweptAll<2, Kind>(std::make_index_sequence<MovesFor(2)>{}) &&
-    SweptAll<3, Kind>(std::make_index_sequence<MovesFor(3)>{}) &&
-    SweptAll<kLongest, Kind>(std::make_index_sequence<MovesFor(kLongest)>{});
-static_assert(kSweptEveryLength<Of::Vector>);
-static_assert(kSweptEveryLength<Of::Column>);
+    SweptAll<0, Source>(std::make_index_sequence<MovesFor(0)>{}) &&
+    SweptAll<1, Source>(std::make_index_sequence<MovesFor(1)>{}) &&
+    SweptAll<2, Source>(std::make_index_sequence<MovesFor(2)>{}) &&
+    SweptAll<3, Source>(std::make_index_sequence<MovesFor(3)>{}) &&
+    SweptAll<kLongest, Source>(std::make_index_sequence<MovesFor(kLongest)>{});
+static_assert(kSweptEveryLength<OfVector>);
+static_assert(kSweptEveryLength<OfColumn>);
 
-template <Step N, Of Kind>
+template <Step N, typename Source>
 void ExpectEverySequenceAsModelled() {
     for (std::size_t first = 0; first < MovesFor(N); ++first) {
-        const Finding finding = SweepFrom<N, Kind>(first);
+        const Finding finding = SweepFrom<N, Source>(first);
         ASSERT_TRUE(finding.none()) << finding;
     }
 }
 
-template <Of Kind>
+template <typename Source>
 void ExpectEveryLengthAsModelled() {
-    ExpectEverySequenceAsModelled<0, Kind>();
-    ExpectEverySequenceAsModelled<1, Kind>();
-    ExpectEverySequenceAsModelled<2, Kind>();
-    ExpectEverySequenceAsModelled<3, Kind>();
-    ExpectEverySequenceAsModelled<kLongest, Kind>();
+    ExpectEverySequenceAsModelled<0, Source>();
+    ExpectEverySequenceAsModelled<1, Source>();
+    ExpectEverySequenceAsModelled<2, Source>();
+    ExpectEverySequenceAsModelled<3, Source>();
+    ExpectEverySequenceAsModelled<kLongest, Source>();
 }
 
 TEST(SuVectorIteratorSweep, EverySequenceOfUpToThreeStepsLandsOrIsRefusedAsModelled) {
-    ExpectEveryLengthAsModelled<Of::Vector>();
+    ExpectEveryLengthAsModelled<OfVector>();
 }
 
 TEST(SuGridColumnIteratorSweep, EverySequenceOfUpToThreeStepsLandsOrIsRefusedAsModelled) {
-    ExpectEveryLengthAsModelled<Of::Column>();
+    ExpectEveryLengthAsModelled<OfColumn>();
 }
 
 }  // namespace
