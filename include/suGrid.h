@@ -170,115 +170,24 @@ SUVECTOR_CONSTEXPR void copyStrided(V* to, int toStride, const V* from, int from
 }
 }  // namespace suGridDetail
 
-// A position in a column: the vector's iterator, stepping `stride` elements
-// at a time. It keeps its distance from the end as the vector's does, never
-// makes a pointer outside the elements (the end of a column has none), and
-// refuses a read of the end and any step that would leave [begin, end].
+// A position in a column: the vector's iterator, with every step and check
+// of its own, stepping `stride` elements at a time. It never makes a pointer
+// outside the elements (the end of a column has none).
 template <typename T>
-class suStridedIterator {
-public:
-    using iterator_category = std::random_access_iterator_tag;
-    using iterator_concept = std::random_access_iterator_tag;
-    using value_type = std::remove_cv_t<T>;
-    using difference_type = std::ptrdiff_t;
-    using pointer = T*;
-    using reference = T&;
+class suStridedIterator : public suVectorDetail::Position<suStridedIterator<T>, T> {
+    using Base = suVectorDetail::Position<suStridedIterator<T>, T>;
 
+public:
     constexpr suStridedIterator() noexcept = default;
 
     template <typename U,
               typename = std::enable_if_t<std::is_same_v<const U, T> && !std::is_const_v<U>>>
     // cppcheck-suppress noExplicitConstructor ; implicit, as for every container
     constexpr suStridedIterator(const suStridedIterator<U>& other) noexcept
-        : first(other.first), count(other.count), left(other.left), stride(other.stride) {}
+        : Base(other), stride(other.stride) {}
 
     constexpr T& operator*() const { return *element(); }
     constexpr T* operator->() const { return element(); }
-    constexpr T& operator[](difference_type k) const { return *(*this + k); }
-
-    constexpr suStridedIterator& operator++() {
-        if (left == 0) {
-            suVectorDetail::refuseStep(1, false, count, count, first);
-        }
-        --left;
-        return *this;
-    }
-    constexpr suStridedIterator& operator--() {
-        if (left == count) {
-            suVectorDetail::refuseStep(1, true, 0, count, first);
-        }
-        ++left;
-        return *this;
-    }
-    constexpr suStridedIterator operator++(int) {
-        suStridedIterator before = *this;
-        ++*this;
-        return before;
-    }
-    constexpr suStridedIterator operator--(int) {
-        suStridedIterator before = *this;
-        --*this;
-        return before;
-    }
-    // Compared as the room on each side, which can't overflow for any n.
-    constexpr suStridedIterator& operator+=(difference_type n) {
-        if (n > left || n < left - count) {
-            suVectorDetail::refuseStep(n, false, count - left, count, first);
-        }
-        left -= n;
-        return *this;
-    }
-    constexpr suStridedIterator& operator-=(difference_type n) {
-        if (n > count - left || n < -left) {
-            suVectorDetail::refuseStep(n, true, count - left, count, first);
-        }
-        left += n;
-        return *this;
-    }
-    friend constexpr suStridedIterator operator+(suStridedIterator it, difference_type n) {
-        return it += n;
-    }
-    friend constexpr suStridedIterator operator+(difference_type n, suStridedIterator it) {
-        return it += n;
-    }
-    friend constexpr suStridedIterator operator-(suStridedIterator it, difference_type n) {
-        return it -= n;
-    }
-    friend constexpr difference_type operator-(const suStridedIterator& a,
-                                               const suStridedIterator& b) noexcept {
-        return b.left - a.left;
-    }
-    friend constexpr bool operator==(const suStridedIterator& a,
-                                     const suStridedIterator& b) noexcept {
-        return a.left == b.left;
-    }
-#if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
-    friend constexpr std::strong_ordering operator<=>(const suStridedIterator& a,
-                                                      const suStridedIterator& b) noexcept {
-        return b.left <=> a.left;
-    }
-#else
-    friend constexpr bool operator!=(const suStridedIterator& a,
-                                     const suStridedIterator& b) noexcept {
-        return a.left != b.left;
-    }
-    friend constexpr bool operator<(const suStridedIterator& a,
-                                    const suStridedIterator& b) noexcept {
-        return a.left > b.left;
-    }
-    friend constexpr bool operator>(const suStridedIterator& a,
-                                    const suStridedIterator& b) noexcept {
-        return a.left < b.left;
-    }
-    friend constexpr bool operator<=(const suStridedIterator& a,
-                                     const suStridedIterator& b) noexcept {
-        return a.left >= b.left;
-    }
-    friend constexpr bool operator>=(const suStridedIterator& a,
-                                     const suStridedIterator& b) noexcept {
-        return a.left <= b.left;
-    }
-#endif
 
 private:
     template <typename>
@@ -286,20 +195,15 @@ private:
     friend class suStridedSpan<T>;
 
     // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the column alone
-    constexpr suStridedIterator(T* start, int length, int step, difference_type at) noexcept
-        : first(start), count(length), left(length - at), stride(step) {}
+    constexpr suStridedIterator(T* start, int length, int step, std::ptrdiff_t at) noexcept
+        : Base(start, length, at), stride(step) {}
 
     [[nodiscard]] constexpr T* element() const {
-        if (left == 0) {
-            suVectorDetail::refuseElement(count, count, first);
-        }
-        return suGridDetail::advanced(first, (count - left) * stride);
+        this->checkRead();
+        return suGridDetail::advanced(this->origin(), this->offset() * stride);
     }
 
-    T* first = nullptr;
-    difference_type count = 0;
-    difference_type left = 0;
-    difference_type stride = 1;
+    std::ptrdiff_t stride = 1;
 };
 
 // A checked view of `size()` elements that it doesn't own, each `stride()`
@@ -941,6 +845,16 @@ public:
     using const_iterator = typename suVector<T>::const_iterator;
     // NOLINTEND(readability-redundant-typename)
 
+private:
+    static constexpr bool copyable = std::is_copy_assignable_v<suVector<T>>;
+    template <int Which>
+    using CopyParameter =
+        std::conditional_t<copyable, const suGrid&, const suVectorDetail::Unusable<Which>&>;
+    template <int Which>
+    using NoCopyParameter =
+        std::conditional_t<!copyable, const suGrid&, const suVectorDetail::Unusable<Which>&>;
+
+public:
     // 0 x 0, with no array: every index is refused. A moved-from grid is
     // left so.
     constexpr suGrid() noexcept = default;
@@ -1004,8 +918,18 @@ public:
           nrows(std::exchange(other.nrows, 0)),
           ncols(std::exchange(other.ncols, 0)) {}
     // Takes the source's shape, as the vector's assignment takes its length,
-    // with the same guarantees: the shape is set only once the elements are.
-    SUVECTOR_CONSTEXPR suGrid& operator=(const suGrid& other) = default;
+    // with the same guarantees: the shape is read first, as `other` may
+    // belong to one of the elements, and set only once the elements are.
+    // It exists where the vector's does.
+    SUVECTOR_CONSTEXPR suGrid& operator=(CopyParameter<0> other) {
+        const int r = other.nrows;
+        const int c = other.ncols;
+        elements = other.elements;
+        nrows = r;
+        ncols = c;
+        return *this;
+    }
+    suGrid& operator=(NoCopyParameter<1>) = delete;
     SUVECTOR_CONSTEXPR suGrid& operator=(suGrid&& other) noexcept {
         suGrid taken(std::move(other));
         swap(taken);

@@ -27,7 +27,7 @@
 
 #include <cstddef>           // std::size_t, std::ptrdiff_t
 #include <initializer_list>  // a vector from a list of values
-#include <iterator>          // iterator tags, std::reverse_iterator, std::distance
+#include <iterator>          // iterator tags, std::reverse_iterator, std::distance, moves
 #include <limits>            // std::numeric_limits, for the largest length
 #include <new>               // std::bad_array_new_length
 #include <type_traits>       // the element type's traits
@@ -60,6 +60,17 @@ inline constexpr bool
                           // NOLINTNEXTLINE(readability-redundant-typename): C++17 needs it
                           typename std::iterator_traits<It>::iterator_category>;
 
+// Whether a vector of T copies, as far as can be known where the vector is
+// first named: where T is complete, when T's elements can be made and
+// assigned; where it isn't yet (struct Node { suVector<Node> kids; }), yes,
+// as for std::vector, since T's own copies are then worked out from the
+// vector's. A copy of such a vector checks T when it is compiled.
+template <typename T, typename = void>
+inline constexpr bool copiesElements = true;
+template <typename T>
+inline constexpr bool copiesElements<T, std::void_t<decltype(sizeof(T))>> =
+    std::is_default_constructible_v<T>&& std::is_copy_assignable_v<T>;
+
 // The parameter type of a special member that the element type switches
 // off: nothing converts to it, so the member can never be chosen.
 template <int Which>
@@ -70,7 +81,9 @@ public:
 }  // namespace suVectorDetail
 
 // Its copy constructor and copy assignment take a parameter type that the
-// element type chooses, which clang-tidy doesn't see as copy members.
+// element type chooses, which clang-tidy doesn't see as copy members. T may
+// be incomplete where the vector is named: what each member needs of T is
+// asked where that member is compiled.
 template <typename T>
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class suVector : suVectorDetail::Compared<T> {
@@ -78,8 +91,6 @@ class suVector : suVectorDetail::Compared<T> {
                   "suVector<T> holds elements of a plain object type, not const, volatile or a "
                   "reference: a const suVector<T> gives const elements, and suSpan<T> shows "
                   "elements that live elsewhere");
-    static_assert(std::is_reference_v<T> || std::is_default_constructible_v<T>,
-                  "suVector<T> needs a default-constructible T: every element starts as T()");
 
 public:
     using value_type = T;
@@ -95,12 +106,12 @@ public:
     using const_reverse_iterator = std::reverse_iterator<const_iterator>;
 
 private:
-    // Copies exist where the elements can be copied (copy assignment of T,
-    // which a copy uses), and no further: the member that T switches off
-    // takes a type nothing converts to, so std::is_copy_constructible and the
-    // rest tell the truth, and a std::vector of vectors of move-only elements
-    // grows by moving them.
-    static constexpr bool copyable = std::is_copy_assignable_v<T>;
+    // Copies exist where the elements can be copied (a new element and copy
+    // assignment of T, which a copy uses), and no further: the member that T
+    // switches off takes a type nothing converts to, so
+    // std::is_copy_constructible and the rest tell the truth, and a
+    // std::vector of vectors of move-only elements grows by moving them.
+    static constexpr bool copyable = suVectorDetail::copiesElements<T>;
     template <int Which>
     using CopyParameter =
         std::conditional_t<copyable, const suVector&, const suVectorDetail::Unusable<Which>&>;
@@ -142,8 +153,9 @@ public:
     // v(3, 7) is three 7s, where suVector<int>{3, 7} is the two listed. If a
     // copy throws, the array is freed and the exception goes on. It exists
     // where the elements can be copied.
-    template <typename Length, typename = std::enable_if_t<suVectorDetail::isIndex<Length> &&
-                                                           std::is_copy_assignable_v<T>>>
+    template <typename Length, typename U = T,
+              typename =
+                  std::enable_if_t<suVectorDetail::isIndex<Length> && std::is_copy_assignable_v<U>>>
     SUVECTOR_CONSTEXPR suVector(Length length, const T& value)
         : count(suVectorDetail::lengthOf(length)), elements(allocateFilled(count, value)) {}
     template <typename Length, typename = std::enable_if_t<suVectorDetail::isRefused<Length>>,
@@ -173,7 +185,11 @@ public:
     // on; the source is untouched.
     // cppcheck-suppress noExplicitConstructor ; the copy constructor
     SUVECTOR_CONSTEXPR suVector(CopyParameter<0> other)
-        : count(other.count), elements(allocateCopy(other.elements, other.count)) {}
+        : count(other.count), elements(allocateCopy(other.elements, other.count)) {
+        static_assert(std::is_copy_assignable_v<T>,
+                      "suVector<T> copies need a copy-assignable T: each element of the copy "
+                      "is assigned from the source's");
+    }
     suVector(NoCopyParameter<1>) = delete;
 
     // Takes the source's array in constant time, touching no element, for
@@ -183,23 +199,28 @@ public:
         : count(std::exchange(other.count, 0)), elements(std::exchange(other.elements, nullptr)) {}
 
     // Makes this vector a copy of `other`, its length included, as
-    // std::vector's assignment does. Between equal lengths the elements are
-    // copied into the array this vector has (basic guarantee: a copy that
-    // throws leaves the elements before it copied). Between other lengths a
-    // new array is filled before the old one is released, so a copy that
-    // throws leaves this vector as it was. Assigning a vector to itself does
-    // nothing.
+    // std::vector's assignment does. Everything is read from `other` before
+    // anything of this vector is released or overwritten: `other` may belong
+    // to one of its elements (a tree's node assigned one of its children's
+    // vectors), and go with it. Between equal lengths the elements end in
+    // the array this vector has; others than trivially copyable ones are
+    // copied aside first, then moved in (a copy that throws changes
+    // nothing). Between other lengths a new array is filled before the old
+    // one is released, so a copy that throws leaves this vector as it was.
+    // Assigning a vector to itself does nothing.
     SUVECTOR_CONSTEXPR suVector& operator=(CopyParameter<2> other) {
-        if (other.count == count) {
-            if (&other != this) {
-                suVectorDetail::copyN(other.elements, count, elements);
-            }
-        } else {
-            T* const array = allocateCopy(other.elements, other.count);
-            delete[] elements;
-            elements = array;
-            count = other.count;
+        if (&other == this) {
+            return *this;
         }
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            // Assigning such elements runs no code, so can't release other.
+            if (other.count == count) {
+                suVectorDetail::copyN(other.elements, count, elements);
+                return *this;
+            }
+        }
+        suVector copy(other);
+        takeElements(copy);
         return *this;
     }
     suVector& operator=(NoCopyParameter<3>) = delete;
@@ -343,8 +364,16 @@ public:
         // copy onto its own source. Empty, there is nothing to copy, and the
         // two ends may not be compared while compiling: each may be the end
         // of an array of none.
-        if (count != 0 && source.data() != elements) {
+        if (count == 0 || source.data() == elements) {
+            return;
+        }
+        if constexpr (std::is_trivially_copyable_v<T>) {
             suVectorDetail::copyN(source.data(), count, elements);
+        } else {
+            // Read whole first, as assignment reads its source: the view's
+            // elements may belong to one of this vector's.
+            suVector copy(source.begin(), source.end());
+            takeElements(copy);
         }
     }
 
@@ -414,10 +443,28 @@ public:
     }
 
 private:
-    // new[] would throw for these lengths too, but an optimiser may drop an
-    // allocation that is never read, and the failure with it (Clang 14 -O2
-    // does), leaving a vector that should not exist.
+    // `copy`, made from a source that is no longer read, as this vector's
+    // value: moved (copied, where T has no move) into the array this vector
+    // has where the lengths agree, so that iterators and views stay valid,
+    // and otherwise exchanged, the old array released with `copy`.
+    SUVECTOR_CONSTEXPR void takeElements(suVector& copy) {
+        if (copy.count != count) {
+            swap(copy);
+        } else if constexpr (std::is_move_assignable_v<T>) {
+            suVectorDetail::copyN(std::make_move_iterator(copy.elements), count, elements);
+        } else {
+            suVectorDetail::copyN(copy.elements, count, elements);
+        }
+    }
+
+    // Every array is made from here, so this is where T must have a default
+    // constructor. new[] would throw for these lengths too, but an optimiser
+    // may drop an allocation that is never read, and the failure with it
+    // (Clang 14 -O2 does), leaving a vector that should not exist.
     static constexpr std::size_t checkedLength(int length) {
+        static_assert(std::is_default_constructible_v<T>,
+                      "suVector<T> needs a default-constructible T to make elements: every "
+                      "element starts as T()");
         // No object may be larger than PTRDIFF_MAX bytes; said here, GCC
         // also knows that no array it sees made is.
         constexpr std::size_t most =

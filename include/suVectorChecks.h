@@ -7,7 +7,7 @@
 #pragma once
 
 #include <cstddef>      // std::size_t, std::ptrdiff_t
-#include <cstdint>      // the record's fixed-width fields
+#include <cstdint>      // the record's fixed-width fields, the type classes' width
 #include <iosfwd>       // std::basic_ostream, for the record's one line
 #include <iterator>     // std::next, along the line's words
 #include <limits>       // std::numeric_limits, for the widest step
@@ -279,18 +279,32 @@ __extension__ using Int128 = __int128;
 __extension__ using Uint128 = unsigned __int128;
 #endif
 
+// The standard's integer types, bool aside: each made signed is one of the
+// five signed ones. A bit-precise _BitInt(N), which one library calls
+// integral and another doesn't, stays itself, and is no index on either.
+template <typename I, typename = void>
+inline constexpr bool isStandardInteger = false;
+template <typename I>
+inline constexpr bool
+    isStandardInteger<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> =
+        std::is_same_v<std::make_signed_t<I>, signed char> ||
+        std::is_same_v<std::make_signed_t<I>, short> ||
+        std::is_same_v<std::make_signed_t<I>, int> || std::is_same_v<std::make_signed_t<I>, long> ||
+        std::is_same_v<std::make_signed_t<I>, long long>;
+
 // The types an index, a length, an offset, a count or a step may have, and
 // the integer each is taken as: the standard's integer types, bool aside (no
 // number); the 128-bit pair wherever the compiler has them, which the
 // standard library calls integers in GNU modes only, so that strict
 // -std=c++17 gives the same answer; and unscoped enumerations, as their
-// underlying type.
+// underlying type. Nothing else: every other type of the compiler's own is
+// refused below.
 template <typename I, typename = void>
 struct IndexTraits {
     static constexpr bool valid = false;
 };
 template <typename I>
-struct IndexTraits<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
+struct IndexTraits<I, std::enable_if_t<isStandardInteger<I>>> {
     static constexpr bool valid = true;
     using Integer = I;
     using Unsigned = std::make_unsigned_t<I>;
@@ -336,23 +350,70 @@ template <typename A, typename B>
 inline constexpr bool refusesEither = (isRefused<A> && (isIndex<B> || isRefused<B>)) ||
                                       (isIndex<A> && isRefused<B>);
 
+// How the compiler classes a type that the standard library may not name:
+// real for every floating-point type (_Float16, __float128 in strict modes,
+// __bf16), complex for _Complex ones; unknown where it doesn't say.
+enum class TypeClass : std::uint8_t { Unknown, Real, Complex };
+template <typename I>
+constexpr TypeClass typeClassOf() noexcept {
+#ifdef __GNUC__
+    // The compilers' own numbering, the same on GCC and Clang.
+    constexpr int real = 8;
+    constexpr int complex = 9;
+    constexpr int which = __builtin_classify_type(I());
+    if (which == real) {
+        return TypeClass::Real;
+    }
+    if (which == complex) {
+        return TypeClass::Complex;
+    }
+    return TypeClass::Unknown;
+#else
+    return TypeClass::Unknown;
+#endif
+}
+
+template <typename>
+inline constexpr bool neverAnIndex = false;
+
 // Called by the overloads that refuse a type, so that the reason is given in
-// one place; it never runs.
+// one place. For every type that is no index exactly one assertion fails,
+// whatever the type is, so no refusing overload's body is ever compiled into
+// a program.
 template <typename I>
 constexpr void refuseAtCompileTime() {
-    if constexpr (!isIndex<I>) {  // the other of two values may be one
-        static_assert(!std::is_same_v<std::remove_cv_t<I>, bool>,
-                      "suVector: bool is no index, length, offset, count or step");
-        static_assert(!std::is_floating_point_v<I>,
-                      "suVector: a floating-point value is no index, length, offset, count or "
-                      "step; round it to an integer type first, the way you mean");
-        static_assert(!std::is_enum_v<I>,
-                      "suVector: a scoped enumeration (std::byte among them) is no index, "
-                      "length, offset, count or step; static_cast it to an integer type");
-        static_assert(!std::is_class_v<I> && !std::is_union_v<I>,
+    using Type = std::remove_cv_t<I>;
+    if constexpr (isIndex<Type>) {
+        // the other of two values is refused
+    } else if constexpr (std::is_same_v<Type, bool>) {
+        static_assert(neverAnIndex<I>, "suVector: bool is no index, length, offset, count or step");
+    } else if constexpr (std::is_enum_v<Type>) {
+        if constexpr (std::is_convertible_v<Type, std::underlying_type_t<Type>>) {
+            refuseAtCompileTime<std::underlying_type_t<Type>>();  // an unscoped one over bool
+        } else {
+            static_assert(neverAnIndex<I>,
+                          "suVector: a scoped enumeration (std::byte among them) is no index, "
+                          "length, offset, count or step; static_cast it to an integer type");
+        }
+    } else if constexpr (std::is_class_v<Type> || std::is_union_v<Type>) {
+        static_assert(neverAnIndex<I>,
                       "suVector: a class that converts to an integer is no index, length, "
                       "offset, count or step: its conversion would choose the width and cut "
                       "the value; convert it to an integer type first");
+    } else if constexpr (std::is_floating_point_v<Type> || typeClassOf<Type>() == TypeClass::Real) {
+        static_assert(neverAnIndex<I>,
+                      "suVector: a floating-point value is no index, length, offset, count or "
+                      "step; round it to an integer type first, the way you mean");
+    } else if constexpr (typeClassOf<Type>() == TypeClass::Complex) {
+        static_assert(neverAnIndex<I>,
+                      "suVector: a complex value is no index, length, offset, count or step; "
+                      "take the part you mean as an integer type first");
+    } else {
+        static_assert(neverAnIndex<I>,
+                      "suVector: a type of the compiler's own (_BitInt(N) among them) is no "
+                      "index, length, offset, count or step: only the standard integer types "
+                      "but bool, the 128-bit integers and unscoped enumerations are; "
+                      "static_cast it to one of those first");
     }
 }
 

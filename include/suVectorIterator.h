@@ -13,20 +13,20 @@
 #include "suVectorMacros.h"
 
 SUVECTOR_BEGIN_NAMESPACE
-// A position in one vector, always between its first element and its end,
-// both included. A step that would leave that range, a read of end(), and
-// it[k] outside the elements all throw the double 12.5 and change nothing.
-// Iterators of two different vectors compare and subtract by their distances
-// from their own ends: a meaningless answer, but one that reads and writes
-// nothing.
-//
-// The position is kept as the count of elements from it to the end, so that
-// the end is 0 for every vector. A loop's test against end(), the read's
-// check and the step's are then one compare with that 0, which the optimiser
-// drops; and a walk back from end(), std::reverse_iterator's, starts at 0
-// and only grows, so its reads never meet the end.
-template <typename T>
-class suVectorIterator {
+namespace suVectorDetail {
+// The position, steps and comparisons that the vector's iterator and a
+// column's share: a place among `count` elements, kept as the count from it
+// to the end, so that the end is 0 for every range. A loop's test against
+// end(), the read's check and the step's are then one compare with that 0,
+// which the optimiser drops; and a walk back from end(),
+// std::reverse_iterator's, starts at 0 and only grows, so its reads never
+// meet the end. A step that would leave [begin, end], a read of end(), and
+// it[k] outside all throw the double 12.5 and change nothing. Iterators of
+// two different ranges compare and subtract by their distances from their
+// own ends: a meaningless answer, but one that reads and writes nothing.
+// Derived gives the read, from offset().
+template <typename Derived, typename T>
+class Position {
 public:
     // Random-access, and never contiguous: a library may replace a
     // contiguous iterator with a pointer, and nothing would check the
@@ -38,210 +38,185 @@ public:
     using pointer = T*;
     using reference = T&;
 
-    // Belongs to no vector: its one position is its end.
-    constexpr suVectorIterator() noexcept = default;
+    constexpr T& operator[](difference_type k) const { return *(self() + k); }
 
-    // Every iterator converts to the const one of the same vector.
-    template <typename U,
-              typename = std::enable_if_t<std::is_same_v<const U, T> && !std::is_const_v<U>>>
-    // cppcheck-suppress noExplicitConstructor ; implicit, as for every container
-    constexpr suVectorIterator(const suVectorIterator<U>& other) noexcept
-        : first(other.first), count(other.count), left(other.left) {}
-
-    SUVECTOR_INLINE constexpr T& operator*() const { return *element(); }
-    constexpr T* operator->() const { return element(); }
-    constexpr T& operator[](difference_type k) const { return *(*this + k); }
-
-    SUVECTOR_INLINE constexpr suVectorIterator& operator++() {
+    SUVECTOR_INLINE constexpr Derived& operator++() {
         if (left == 0) {
-            suVectorDetail::refuseStep(1, false, count, count, first);
+            refuseStep(1, false, count, count, first);
         }
         --left;
-        return *this;
+        return self();
     }
-    SUVECTOR_INLINE constexpr suVectorIterator& operator--() {
+    SUVECTOR_INLINE constexpr Derived& operator--() {
         if (left == count) {
-            suVectorDetail::refuseStep(1, true, 0, count, first);
+            refuseStep(1, true, 0, count, first);
         }
         ++left;
         // Never the end after a step back. Told to the optimiser, the read
         // in *--it, std::reverse_iterator's every read, needs no check, and
         // GCC vectorises the loop.
         promise(left > 0);
-        return *this;
+        return self();
     }
-    constexpr suVectorIterator operator++(int) {
-        suVectorIterator before = *this;
+    constexpr Derived operator++(int) {
+        Derived before = self();
         ++*this;
         return before;
     }
-    constexpr suVectorIterator operator--(int) {
-        suVectorIterator before = *this;
+    constexpr Derived operator--(int) {
+        Derived before = self();
         --*this;
         return before;
     }
 
     // Compared as the room on each side, which can't overflow for any n.
-    constexpr suVectorIterator& operator+=(difference_type n) {
+    constexpr Derived& operator+=(difference_type n) {
         if (n > left || n < left - count) {
-            suVectorDetail::refuseStep(n, false, count - left, count, first);
+            refuseStep(n, false, count - left, count, first);
         }
         left -= n;
-        return *this;
+        return self();
     }
-    constexpr suVectorIterator& operator-=(difference_type n) {
+    constexpr Derived& operator-=(difference_type n) {
         if (n > count - left || n < -left) {
-            suVectorDetail::refuseStep(n, true, count - left, count, first);
+            refuseStep(n, true, count - left, count, first);
         }
         left += n;
-        return *this;
+        return self();
     }
-    friend constexpr suVectorIterator operator+(suVectorIterator it, difference_type n) {
-        return it += n;
-    }
-    friend constexpr suVectorIterator operator+(difference_type n, suVectorIterator it) {
-        return it += n;
-    }
-    friend constexpr suVectorIterator operator-(suVectorIterator it, difference_type n) {
-        return it -= n;
-    }
+    friend constexpr Derived operator+(Derived it, difference_type n) { return it += n; }
+    friend constexpr Derived operator+(difference_type n, Derived it) { return it += n; }
+    friend constexpr Derived operator-(Derived it, difference_type n) { return it -= n; }
 
     // A step of any other integer type, or unscoped enumeration, is checked
     // as the caller passed it, never first cut to a ptrdiff_t: one that
-    // doesn't fit a ptrdiff_t leaves every vector. bool, floating point and
-    // classes that convert to an integer don't compile, with the reason.
-    template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
+    // doesn't fit a ptrdiff_t leaves every range. bool, floating point,
+    // classes that convert to an integer and every other type that is no
+    // index don't compile, with the reason.
+    template <typename Step, typename = std::enable_if_t<isIndex<Step>>>
     constexpr T& operator[](Step k) const {
-        return (*this)[suVectorDetail::differenceOf(k, first, count, left)];
+        return (*this)[differenceOf(k, first, count, left)];
     }
-    template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
-    constexpr suVectorIterator& operator+=(Step n) {
-        return *this += suVectorDetail::differenceOf(n, first, count, left);
+    template <typename Step, typename = std::enable_if_t<isIndex<Step>>>
+    constexpr Derived& operator+=(Step n) {
+        return *this += differenceOf(n, first, count, left);
     }
-    template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
-    constexpr suVectorIterator& operator-=(Step n) {
-        return *this -= suVectorDetail::differenceOf(n, first, count, left, true);
+    template <typename Step, typename = std::enable_if_t<isIndex<Step>>>
+    constexpr Derived& operator-=(Step n) {
+        return *this -= differenceOf(n, first, count, left, true);
     }
-    template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
-    friend constexpr suVectorIterator operator+(suVectorIterator it, Step n) {
-        return it += suVectorDetail::differenceOf(n, it.first, it.count, it.left);
+    template <typename Step, typename = std::enable_if_t<isIndex<Step>>>
+    friend constexpr Derived operator+(Derived it, Step n) {
+        return it += differenceOf(n, it.first, it.count, it.left);
     }
-    template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
-    friend constexpr suVectorIterator operator+(Step n, suVectorIterator it) {
-        return it += suVectorDetail::differenceOf(n, it.first, it.count, it.left);
+    template <typename Step, typename = std::enable_if_t<isIndex<Step>>>
+    friend constexpr Derived operator+(Step n, Derived it) {
+        return it += differenceOf(n, it.first, it.count, it.left);
     }
-    template <typename Step, typename = std::enable_if_t<suVectorDetail::isIndex<Step>>>
-    friend constexpr suVectorIterator operator-(suVectorIterator it, Step n) {
-        return it -= suVectorDetail::differenceOf(n, it.first, it.count, it.left, true);
+    template <typename Step, typename = std::enable_if_t<isIndex<Step>>>
+    friend constexpr Derived operator-(Derived it, Step n) {
+        return it -= differenceOf(n, it.first, it.count, it.left, true);
     }
-    template <typename Step, typename = std::enable_if_t<suVectorDetail::isRefused<Step>>,
-              typename = void>
+    template <typename Step, typename = std::enable_if_t<isRefused<Step>>, typename = void>
     T& operator[](const Step& /*refused*/) const {
-        suVectorDetail::refuseAtCompileTime<Step>();
-        return **this;
+        refuseAtCompileTime<Step>();
+        return *self();
     }
-    template <typename Step, typename = std::enable_if_t<suVectorDetail::isRefused<Step>>,
-              typename = void>
-    suVectorIterator& operator+=(const Step& /*refused*/) {
-        suVectorDetail::refuseAtCompileTime<Step>();
-        return *this;
+    template <typename Step, typename = std::enable_if_t<isRefused<Step>>, typename = void>
+    Derived& operator+=(const Step& /*refused*/) {
+        refuseAtCompileTime<Step>();
+        return self();
     }
-    template <typename Step, typename = std::enable_if_t<suVectorDetail::isRefused<Step>>,
-              typename = void>
-    suVectorIterator& operator-=(const Step& /*refused*/) {
-        suVectorDetail::refuseAtCompileTime<Step>();
-        return *this;
+    template <typename Step, typename = std::enable_if_t<isRefused<Step>>, typename = void>
+    Derived& operator-=(const Step& /*refused*/) {
+        refuseAtCompileTime<Step>();
+        return self();
     }
-    template <typename Step, typename = std::enable_if_t<suVectorDetail::isRefused<Step>>,
-              typename = void>
-    friend suVectorIterator operator+(suVectorIterator it, const Step& /*refused*/) {
-        suVectorDetail::refuseAtCompileTime<Step>();
+    template <typename Step, typename = std::enable_if_t<isRefused<Step>>, typename = void>
+    friend Derived operator+(Derived it, const Step& /*refused*/) {
+        refuseAtCompileTime<Step>();
         return it;
     }
-    template <typename Step, typename = std::enable_if_t<suVectorDetail::isRefused<Step>>,
-              typename = void>
-    friend suVectorIterator operator+(const Step& /*refused*/, suVectorIterator it) {
-        suVectorDetail::refuseAtCompileTime<Step>();
+    template <typename Step, typename = std::enable_if_t<isRefused<Step>>, typename = void>
+    friend Derived operator+(const Step& /*refused*/, Derived it) {
+        refuseAtCompileTime<Step>();
         return it;
     }
-    template <typename Step, typename = std::enable_if_t<suVectorDetail::isRefused<Step>>,
-              typename = void>
-    friend suVectorIterator operator-(suVectorIterator it, const Step& /*refused*/) {
-        suVectorDetail::refuseAtCompileTime<Step>();
+    template <typename Step, typename = std::enable_if_t<isRefused<Step>>, typename = void>
+    friend Derived operator-(Derived it, const Step& /*refused*/) {
+        refuseAtCompileTime<Step>();
         return it;
     }
-    friend constexpr difference_type operator-(const suVectorIterator& a,
-                                               const suVectorIterator& b) noexcept {
+    friend constexpr difference_type operator-(const Derived& a, const Derived& b) noexcept {
         return b.left - a.left;
     }
 
-    SUVECTOR_INLINE friend constexpr bool operator==(const suVectorIterator& a,
-                                                     const suVectorIterator& b) noexcept {
+    SUVECTOR_INLINE friend constexpr bool operator==(const Derived& a, const Derived& b) noexcept {
         return a.left == b.left;
     }
 #if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
     // != and the orderings come from these two, as for std::vector's.
-    friend constexpr std::strong_ordering operator<=>(const suVectorIterator& a,
-                                                      const suVectorIterator& b) noexcept {
+    friend constexpr std::strong_ordering operator<=>(const Derived& a, const Derived& b) noexcept {
         return b.left <=> a.left;
     }
 #else
-    SUVECTOR_INLINE friend constexpr bool operator!=(const suVectorIterator& a,
-                                                     const suVectorIterator& b) noexcept {
+    SUVECTOR_INLINE friend constexpr bool operator!=(const Derived& a, const Derived& b) noexcept {
         return a.left != b.left;
     }
-    friend constexpr bool operator<(const suVectorIterator& a, const suVectorIterator& b) noexcept {
+    friend constexpr bool operator<(const Derived& a, const Derived& b) noexcept {
         return a.left > b.left;
     }
-    friend constexpr bool operator>(const suVectorIterator& a, const suVectorIterator& b) noexcept {
+    friend constexpr bool operator>(const Derived& a, const Derived& b) noexcept {
         return a.left < b.left;
     }
-    friend constexpr bool operator<=(const suVectorIterator& a,
-                                     const suVectorIterator& b) noexcept {
+    friend constexpr bool operator<=(const Derived& a, const Derived& b) noexcept {
         return a.left >= b.left;
     }
-    friend constexpr bool operator>=(const suVectorIterator& a,
-                                     const suVectorIterator& b) noexcept {
+    friend constexpr bool operator>=(const Derived& a, const Derived& b) noexcept {
         return a.left <= b.left;
     }
 #endif
 
 private:
-    template <typename>
-    friend class suVectorIterator;
-    friend class suVector<std::remove_const_t<T>>;
-    friend class suSpan<T>;
+    // Made by Derived alone.
+    friend Derived;
 
-    // The address of the position, end() included, and never a refusal; only
-    // a checked read hands it out.
-    SUVECTOR_INLINE [[nodiscard]] constexpr T* address() const noexcept {
-        // In bounds: left is kept within 0 to count, and first + count is the
-        // array's one-past-the-end (or null + 0 with no vector).
-        SUVECTOR_UNSAFE_BUFFER_BEGIN
-        return first + (count - left);
-        SUVECTOR_UNSAFE_BUFFER_END
-    }
+    // Belongs to no range: its one position is its end.
+    constexpr Position() noexcept = default;
 
     // The position `at` of a run of `length` elements from `start`.
-    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the vector alone
-    SUVECTOR_INLINE constexpr suVectorIterator(T* start, int length, difference_type at) noexcept
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the iterators alone
+    SUVECTOR_INLINE constexpr Position(T* start, difference_type length,
+                                       difference_type at) noexcept
         : first(start), count(length), left(length - at) {
-        // A vector's or a view's length, never negative. Told to the
-        // optimiser, Clang 14 drops the read's check from a loop that a
-        // library function formed before it was inlined, std::fill's or
-        // std::for_each's.
+        // A range's length, never negative. Told to the optimiser, Clang 14
+        // drops the read's check from a loop that a library function formed
+        // before it was inlined, std::fill's or std::for_each's.
         promise(length >= 0);
+    }
+
+    // The same position, of elements that this one shows as const.
+    template <typename OtherDerived, typename U>
+    constexpr explicit Position(const Position<OtherDerived, U>& other) noexcept
+        : first(other.first), count(other.count), left(other.left) {}
+
+protected:
+    // The elements from the first to the position, which a read takes after
+    // its check; never a refusal.
+    SUVECTOR_INLINE [[nodiscard]] constexpr difference_type offset() const noexcept {
+        return count - left;
     }
 
     // left == 0, the end, is the one place in the range that holds no
     // element. Testing equality, rather than an order, lets the optimiser see
     // that a loop's own test (it != end) has already made the check.
-    SUVECTOR_INLINE [[nodiscard]] constexpr T* element() const {
+    SUVECTOR_INLINE constexpr void checkRead() const {
         if (left == 0) {
-            suVectorDetail::refuseElement(count, count, first);
+            refuseElement(count, count, first);
         }
-        return address();
     }
+
+    SUVECTOR_INLINE [[nodiscard]] constexpr T* origin() const noexcept { return first; }
 
     // What the iterator's own bounds guarantee, told to the optimiser: never
     // a check. A false promise would be undefined behaviour, so each use says
@@ -257,12 +232,65 @@ private:
 #endif
     }
 
+private:
+    template <typename, typename>
+    friend class Position;
+
+    [[nodiscard]] constexpr Derived& self() noexcept { return static_cast<Derived&>(*this); }
+    [[nodiscard]] constexpr const Derived& self() const noexcept {
+        return static_cast<const Derived&>(*this);
+    }
+
     T* first = nullptr;
     difference_type count = 0;
     // The elements from the position to the end, 0 to count. A ptrdiff_t,
     // like a loop's own index: with an int, Clang 14 keeps the check inside
     // a range-for and doesn't vectorise it.
     difference_type left = 0;
+};
+}  // namespace suVectorDetail
+
+// A position in one vector or view, always between its first element and
+// its end, both included, with the steps and checks above.
+template <typename T>
+class suVectorIterator : public suVectorDetail::Position<suVectorIterator<T>, T> {
+    using Base = suVectorDetail::Position<suVectorIterator<T>, T>;
+
+public:
+    // Belongs to no vector: its one position is its end.
+    constexpr suVectorIterator() noexcept = default;
+
+    // Every iterator converts to the const one of the same vector.
+    template <typename U,
+              typename = std::enable_if_t<std::is_same_v<const U, T> && !std::is_const_v<U>>>
+    // cppcheck-suppress noExplicitConstructor ; implicit, as for every container
+    constexpr suVectorIterator(const suVectorIterator<U>& other) noexcept : Base(other) {}
+
+    SUVECTOR_INLINE constexpr T& operator*() const { return *element(); }
+    constexpr T* operator->() const { return element(); }
+
+private:
+    friend class suVector<std::remove_const_t<T>>;
+    friend class suSpan<T>;
+
+    // The address of the position, end() included, and never a refusal; only
+    // a checked read hands it out.
+    SUVECTOR_INLINE [[nodiscard]] constexpr T* address() const noexcept {
+        // In bounds: the position is kept within 0 to count, and first +
+        // count is the array's one-past-the-end (or null + 0 with no vector).
+        SUVECTOR_UNSAFE_BUFFER_BEGIN
+        return this->origin() + this->offset();
+        SUVECTOR_UNSAFE_BUFFER_END
+    }
+
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the vector alone
+    SUVECTOR_INLINE constexpr suVectorIterator(T* start, int length, std::ptrdiff_t at) noexcept
+        : Base(start, length, at) {}
+
+    SUVECTOR_INLINE [[nodiscard]] constexpr T* element() const {
+        this->checkRead();
+        return address();
+    }
 };
 SUVECTOR_END_NAMESPACE
 

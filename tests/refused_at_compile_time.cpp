@@ -7,6 +7,7 @@
 // from braces. The build tests expect the header's own reason for each.
 #include <atomic>
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 #include "suGrid.h"
@@ -16,7 +17,34 @@ struct Wrapper {
     int value;
     operator int() const { return value; }  // NOLINT(*-explicit-*): what is refused
 };
+// Never copyable, and incomplete where its vector is named, so that the
+// vector's copies are declared and refused only where one is compiled.
+struct OwnsOne {
+    std::unique_ptr<int> one;
+    suVector<OwnsOne> kids;
+};
 }  // namespace
+
+// A type of the compiler's own (REFUSED_TYPE_<type>), given where an index,
+// a length, a shape or a step goes (REFUSED_AS_<use>): built only where the
+// compiler has the type and it converts to an int.
+#if defined(REFUSED_TYPE_float16)
+using Refused = _Float16;
+#elif defined(REFUSED_TYPE_float128)
+__extension__ using Refused = __float128;
+#elif defined(REFUSED_TYPE_bf16)
+using Refused = __bf16;
+#elif defined(REFUSED_TYPE_fp16)
+using Refused = __fp16;
+#elif defined(REFUSED_TYPE_bit_precise)
+using Refused = _BitInt(40);
+#elif defined(REFUSED_TYPE_complex_int)
+using Refused = _Complex int;
+#elif defined(REFUSED_TYPE_complex_double)
+using Refused = _Complex double;
+#else
+using Refused = int;
+#endif
 
 int main() {
     suVector<int> v(4);
@@ -89,6 +117,23 @@ int main() {
     [](const suGrid<int>& /*grid*/) {}({5, 6});
 #elif defined(REFUSED_vector_and_shape_from_braces)
     grid = {suVector<int>(6), 2, 3};
+#elif defined(REFUSED_column_floating_step)
+    static_cast<void>(grid.column(0).begin()[1.9]);
+#elif defined(REFUSED_column_bool_step)
+    static_cast<void>(grid.column(0).begin() + true);
+#elif defined(REFUSED_incomplete_element_copied)
+    const OwnsOne owner{};
+    const suVector<OwnsOne> copy = owner.kids;
+#elif defined(REFUSED_AS_index)
+    v[Refused(1)] = 1;
+#elif defined(REFUSED_AS_length)
+    const suVector<int> w(Refused(2));
+#elif defined(REFUSED_AS_shape)
+    const suGrid<int> other(3, Refused(2));
+#elif defined(REFUSED_AS_step)
+    it += Refused(1);
+#elif defined(REFUSED_AS_column_step)
+    static_cast<void>(grid.column(0).begin()[Refused(1)]);
 #endif
     return static_cast<int>(static_cast<double>(atomic.load() + wrapper.value) + real) +
            constant[0] + view[0] + *it + grid(1, 1);

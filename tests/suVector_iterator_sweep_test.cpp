@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The checked-vector authors
 // SPDX-License-Identifier: BSL-1.0
 // Every sequence of up to three iterator operations, on vectors of 0 to 4
-// elements, with every step that matters, against a plain model of where
-// each one lands or whether it is refused: two moves (++, --, +=, -=), which
-// reach every position, then any operation.
+// elements and on columns of grids of 0 to 4 rows, with every step that
+// matters, against a plain model of where each one lands or whether it is
+// refused: two moves (++, --, +=, -=), which reach every position, then any
+// operation.
 //
 // The same walk runs twice. While compiling, the evaluator rejects any
 // undefined behaviour, so a build that passes proves there is none on the
@@ -21,11 +22,10 @@
 #include <type_traits>
 #include <utility>
 
-#include "suVector.h"
+#include "suGrid.h"
 
 namespace {
 
-using Iterator = suVector<int>::const_iterator;
 using Step = std::ptrdiff_t;
 
 enum class Kind : std::uint8_t {
@@ -122,6 +122,7 @@ constexpr Outcome Model(Step n, Step position, Op op) {
 }
 
 // Does `op` to `it`, and gives the value read (-1: none).
+template <typename Iterator>
 constexpr int Apply(Iterator& it, Op op) {
     switch (op.kind) {
         case Kind::Increment:
@@ -172,9 +173,11 @@ std::ostream& operator<<(std::ostream& out, const Finding& f) {
 // Element i holds 10 * i + 1, so a read shows which element it reached.
 constexpr int ValueAt(Step i) { return static_cast<int>((10 * i) + 1); }
 
-// Does `op` to a copy of `it` and checks it against the model; the copy is
-// left where the operation put it (where it was, after a refusal).
-constexpr bool TakeOne(const suVector<int>& v, Iterator& it, Op op) {
+// Does `op` to a copy of `it`, an iterator of `v`, and checks it against the
+// model; the copy is left where the operation put it (where it was, after a
+// refusal).
+template <typename Range, typename Iterator>
+constexpr bool TakeOne(const Range& v, Iterator& it, Op op) {
     const Outcome expected = Model(v.size(), it - v.begin(), op);
     Iterator next = it;
     if (expected.refused) {
@@ -197,9 +200,9 @@ constexpr bool TakeOne(const suVector<int>& v, Iterator& it, Op op) {
            read == (expected.read < 0 ? -1 : ValueAt(expected.read));
 }
 
-template <std::size_t Count>
-constexpr bool Walk(const suVector<int>& v, Iterator it, const std::array<Op, Count>& ops,
-                    int depth, Finding& finding) {
+template <typename Range, typename Iterator, std::size_t Count>
+constexpr bool Walk(const Range& v, Iterator it, const std::array<Op, Count>& ops, int depth,
+                    Finding& finding) {
     if (depth == 3) {
         return true;
     }
@@ -218,52 +221,84 @@ constexpr bool Walk(const suVector<int>& v, Iterator it, const std::array<Op, Co
 
 // From begin(), with the first operation fixed, so that each constant
 // evaluation stays within the compilers' step limits.
-template <Step N>
-constexpr Finding SweepFrom(std::size_t first) {
-    suVector<int> v(static_cast<int>(N));
-    for (int i = 0; i < v.size(); ++i) {
-        v[i] = ValueAt(i);
-    }
+template <Step N, typename Range>
+constexpr Finding SweepRangeFrom(const Range& v, std::size_t first) {
     constexpr auto ops = MakeOps<N>();
     Finding finding;
     finding.n = N;
     finding.path.at(0) = ops.at(first);
     finding.length = 1;
-    Iterator it = v.cbegin();
+    auto it = v.begin();
     if (!TakeOne(v, it, ops.at(first)) || !Walk(v, it, ops, 1, finding)) {
         return finding;
     }
     return Finding{};
 }
 
-template <Step N, std::size_t First>
-constexpr bool kSweptFrom = SweepFrom<N>(First).none();
+// N elements, each ValueAt its index: a vector, or the second column of a
+// grid whose first column holds what no element does.
+struct OfVector {};
+struct OfColumn {};
 
-template <Step N, std::size_t... First>
-constexpr bool SweptAll(std::index_sequence<First...> /*unused*/) {
-    return (kSweptFrom<N, First> && ...);
+template <Step N, typename Source>
+constexpr Finding SweepFrom(std::size_t first) {
+    if constexpr (std::is_same_v<Source, OfVector>) {
+        suVector<int> v(static_cast<int>(N));
+        for (int i = 0; i < v.size(); ++i) {
+            v[i] = ValueAt(i);
+        }
+        return SweepRangeFrom<N>(std::as_const(v), first);
+    } else {
+        suGrid<int> grid(static_cast<int>(N), 2);
+        for (int i = 0; i < grid.rows(); ++i) {
+            grid(i, 0) = -7;
+            grid(i, 1) = ValueAt(i);
+        }
+        return SweepRangeFrom<N>(std::as_const(grid).column(1), first);
+    }
 }
 
-static_assert(SweptAll<0>(std::make_index_sequence<MovesFor(0)>{}));
-static_assert(SweptAll<1>(std::make_index_sequence<MovesFor(1)>{}));
-static_assert(SweptAll<2>(std::make_index_sequence<MovesFor(2)>{}));
-static_assert(SweptAll<3>(std::make_index_sequence<MovesFor(3)>{}));
-static_assert(SweptAll<kLongest>(std::make_index_sequence<MovesFor(kLongest)>{}));
+template <Step N, typename Source, std::size_t First>
+constexpr bool kSweptFrom = SweepFrom<N, Source>(First).none();
 
-template <Step N>
+template <Step N, typename Source, std::size_t... First>
+constexpr bool SweptAll(std::index_sequence<First...> /*unused*/) {
+    return (kSweptFrom<N, Source, First> && ...);
+}
+
+template <typename Source>
+constexpr bool kSweptEveryLength =
+    SweptAll<0, Source>(std::make_index_sequence<MovesFor(0)>{}) &&
+    SweptAll<1, Source>(std::make_index_sequence<MovesFor(1)>{}) &&
+    SweptAll<2, Source>(std::make_index_sequence<MovesFor(2)>{}) &&
+    SweptAll<3, Source>(std::make_index_sequence<MovesFor(3)>{}) &&
+    SweptAll<kLongest, Source>(std::make_index_sequence<MovesFor(kLongest)>{});
+static_assert(kSweptEveryLength<OfVector>);
+static_assert(kSweptEveryLength<OfColumn>);
+
+template <Step N, typename Source>
 void ExpectEverySequenceAsModelled() {
     for (std::size_t first = 0; first < MovesFor(N); ++first) {
-        const Finding finding = SweepFrom<N>(first);
+        const Finding finding = SweepFrom<N, Source>(first);
         ASSERT_TRUE(finding.none()) << finding;
     }
 }
 
+template <typename Source>
+void ExpectEveryLengthAsModelled() {
+    ExpectEverySequenceAsModelled<0, Source>();
+    ExpectEverySequenceAsModelled<1, Source>();
+    ExpectEverySequenceAsModelled<2, Source>();
+    ExpectEverySequenceAsModelled<3, Source>();
+    ExpectEverySequenceAsModelled<kLongest, Source>();
+}
+
 TEST(SuVectorIteratorSweep, EverySequenceOfUpToThreeStepsLandsOrIsRefusedAsModelled) {
-    ExpectEverySequenceAsModelled<0>();
-    ExpectEverySequenceAsModelled<1>();
-    ExpectEverySequenceAsModelled<2>();
-    ExpectEverySequenceAsModelled<3>();
-    ExpectEverySequenceAsModelled<kLongest>();
+    ExpectEveryLengthAsModelled<OfVector>();
+}
+
+TEST(SuGridColumnIteratorSweep, EverySequenceOfUpToThreeStepsLandsOrIsRefusedAsModelled) {
+    ExpectEveryLengthAsModelled<OfColumn>();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "refusal.h"
+#include "suGrid.h"
 
 // The header's helper macros end with it; only the version's outlive it.
 #if defined(SUVECTOR_CONSTEXPR) || defined(SUVECTOR_INLINE) || defined(SUVECTOR_LIFETIMEBOUND) || \
@@ -667,18 +668,20 @@ TEST(SuVectorPrinting, GoogleTestShowsTheElements) {
     EXPECT_EQ("{}", testing::PrintToString(suVector<int>(0)));
 }
 
-// Each refused operation on an iterator of a vector of kCount, starting at
-// `from` (an index from 0 to kCount).
+// Each refused operation on an iterator of kCount elements, a vector's or a
+// column's, starting at `from` (an index from 0 to kCount).
+template <typename Iterator>
 struct IteratorRefusal {
     const char* what;
     int from;
-    void (*act)(suVector<float>::iterator& it);
+    void (*act)(Iterator& it);
 };
 
 constexpr std::ptrdiff_t kMost = PTRDIFF_MAX;
 constexpr std::ptrdiff_t kLeast = PTRDIFF_MIN;
 
-constexpr IteratorRefusal kIteratorRefusals[] = {
+template <typename Iterator>
+constexpr IteratorRefusal<Iterator> kIteratorRefusals[] = {
     // reading or writing where no element is
     {"*end()", kCount, [](auto& it) { *it = 1.0F; }},
     {"end()->", kCount, [](auto& it) { static_cast<void>(it.operator->()); }},
@@ -710,33 +713,43 @@ constexpr IteratorRefusal kIteratorRefusals[] = {
     {"r[k] before the last", kCount, [](auto& it) { std::make_reverse_iterator(it)[-1] = 1.0F; }},
 };
 
-TEST(SuVectorIterators, RefuseToReachOutsideAndChangeNothing) {
-    suVector<float> v(kCount);
-    for (const IteratorRefusal& c : kIteratorRefusals) {
+// `range` of kCount elements numbered from 1, in `storage`, which each
+// refusal must leave as it was.
+template <typename Range, typename Storage>
+void ExpectIteratorRefusals(Range range, Storage& storage) {
+    using Iterator = decltype(range.begin());
+    for (const IteratorRefusal<Iterator>& c : kIteratorRefusals<Iterator>) {
         SCOPED_TRACE(c.what);
+        storage.fill(-1.0F);
         for (int i = 0; i < kCount; ++i) {
-            v[i] = static_cast<float>(i + 1);
+            range[i] = static_cast<float>(i + 1);
         }
-        auto it = v.begin() + c.from;
+        const Storage before = storage;
+        auto it = range.begin() + c.from;
         EXPECT_TRUE(RejectsWith12_5([&] { c.act(it); }));
-        EXPECT_EQ(c.from, it - v.begin()) << "the iterator moved";
-        for (int i = 0; i < kCount; ++i) {
-            EXPECT_EQ(static_cast<float>(i + 1), v[i]) << "index " << i;
-        }
+        EXPECT_EQ(c.from, it - range.begin()) << "the iterator moved";
+        EXPECT_EQ(before, storage);
     }
 }
 
+TEST(SuVectorIterators, RefuseToReachOutsideAndChangeNothing) {
+    suVector<float> v(kCount);
+    ExpectIteratorRefusals(suSpan<float>(v), v);
+    // A column's, every other element of a grid's.
+    suGrid<float> grid(kCount, 2);
+    ExpectIteratorRefusals(grid.column(1), grid);
+}
+
 // Steps of other integer types, checked as they were passed: each would
-// land inside the vector if it were first cut to a ptrdiff_t (on 32-bit
-// targets for the long long ones).
-TEST(SuVectorIterators, StepsOfEveryWidthAreCheckedAsPassed) {
-    suVector<int> v(kCount);
-    std::iota(v.begin(), v.end(), 0);
+// land inside if it were first cut to a ptrdiff_t (on 32-bit targets for
+// the long long ones). `v` holds kCount elements, 0 up.
+template <typename Range>
+void ExpectStepsOfEveryWidthCheckedAsPassed(Range v) {
     constexpr long long k2To32 = 1LL << 32;
     constexpr std::size_t kMostSize = SIZE_MAX;
     struct Case {
         const char* what;
-        void (*act)(suVector<int>& vector);
+        void (*act)(Range& range);
     };
     constexpr Case refused[] = {
         {"end() + size_t(-1)", [](auto& w) { static_cast<void>(w.end() + kMostSize); }},
@@ -764,6 +777,23 @@ TEST(SuVectorIterators, StepsOfEveryWidthAreCheckedAsPassed) {
     it += static_cast<unsigned char>(5);
     it -= std::uint64_t{1};
     EXPECT_EQ(4, *it);
+#ifdef __SIZEOF_INT128__
+    __extension__ using Wide = __int128;
+    EXPECT_TRUE(RejectsWith12_5([&] { static_cast<void>(v.begin()[Wide{1} << 64]); }));
+    EXPECT_EQ(2, *(v.begin() + Wide{2}));
+#endif
+}
+
+TEST(SuVectorIterators, StepsOfEveryWidthAreCheckedAsPassed) {
+    suVector<int> v(kCount);
+    std::iota(v.begin(), v.end(), 0);
+    ExpectStepsOfEveryWidthCheckedAsPassed(suSpan<int>(v));
+    // A column's, every other element of a grid's.
+    suGrid<int> grid(kCount, 2);
+    grid.fill(-1);
+    const suStridedSpan<int> column = grid.column(1);
+    std::iota(column.begin(), column.end(), 0);
+    ExpectStepsOfEveryWidthCheckedAsPassed(column);
 }
 
 TEST(SuVectorIterators, OneOfNoVectorRefusesEveryRead) {

@@ -214,9 +214,9 @@ TEST_F(SuVectorCopies, ConstructionFreesEveryElementMadeWhenACopyThrows) {
     }
 }
 
-// Between equal lengths a copy lands in the array the target has, and one
-// that throws keeps the copies before it; between other lengths the new
-// array is filled first, so one that throws leaves the target as it was.
+// The source is copied whole before the target changes, so a copy that
+// throws leaves the target as it was, between equal lengths as between
+// others.
 TEST_F(SuVectorCopies, AssignmentThatThrowsLeavesEveryElementAliveOnce) {
     for (const int targetLength : {kCopied, 2}) {
         for (const int k : kThrowingCopies) {
@@ -237,11 +237,6 @@ TEST_F(SuVectorCopies, AssignmentThatThrowsLeavesEveryElementAliveOnce) {
                 ASSERT_EQ(kCopied, target.size());
                 for (int i = 0; i < kCopied; ++i) {
                     EXPECT_EQ(i + 1, target[i].value) << "index " << i;
-                }
-            } else if (targetLength == kCopied) {
-                for (int i = 0; i < kCopied; ++i) {
-                    const int before = i == 1 ? -1 : 0;
-                    EXPECT_EQ(i < k - 1 ? i + 1 : before, target[i].value) << "index " << i;
                 }
             } else {
                 ASSERT_EQ(targetLength, target.size()) << "the target is as it was";
