@@ -418,152 +418,46 @@ using suGridRows = suGridLines<T, false>;
 template <typename T>
 using suGridColumns = suGridLines<T, true>;
 
-// A position in a block's elements, row by row: each read is checked on both
-// axes, as the block's (r, c) is, so the end, one row past the last, is
-// refused; a step that would leave [begin, end] is refused too.
+// A position in a block's elements, row by row: the vector's iterator, with
+// every step and check of its own, over the block's rows x cols elements
+// taken as one run. The end, one row past the last, has no element.
 template <typename T>
-class suGridSpanIterator {
-public:
-    using iterator_category = std::random_access_iterator_tag;
-    using iterator_concept = std::random_access_iterator_tag;
-    using value_type = std::remove_cv_t<T>;
-    using difference_type = std::ptrdiff_t;
-    using pointer = T*;
-    using reference = T&;
+class suGridSpanIterator : public suVectorDetail::Position<suGridSpanIterator<T>, T> {
+    using Base = suVectorDetail::Position<suGridSpanIterator<T>, T>;
 
+public:
     constexpr suGridSpanIterator() noexcept = default;
 
     template <typename U,
               typename = std::enable_if_t<std::is_same_v<const U, T> && !std::is_const_v<U>>>
     // cppcheck-suppress noExplicitConstructor ; implicit, as for every container
     constexpr suGridSpanIterator(const suGridSpanIterator<U>& other) noexcept
-        : first(other.first),
-          nrows(other.nrows),
-          ncols(other.ncols),
-          pitch(other.pitch),
-          r(other.r),
-          c(other.c) {}
+        : Base(other), ncols(other.ncols), pitch(other.pitch) {}
 
     constexpr T& operator*() const { return *element(); }
     constexpr T* operator->() const { return element(); }
-    constexpr T& operator[](difference_type k) const { return *(*this + k); }
-
-    // Along the row, and at its end to the next row's first.
-    constexpr suGridSpanIterator& operator++() {
-        if (r == nrows || ncols == 0) {
-            suVectorDetail::refuseStep(1, false, position(), position(), first);
-        }
-        if (++c == ncols) {
-            c = 0;
-            ++r;
-        }
-        return *this;
-    }
-    constexpr suGridSpanIterator& operator--() {
-        if (c == 0) {
-            return *this -= 1;
-        }
-        --c;
-        return *this;
-    }
-    constexpr suGridSpanIterator operator++(int) {
-        suGridSpanIterator before = *this;
-        ++*this;
-        return before;
-    }
-    constexpr suGridSpanIterator operator--(int) {
-        suGridSpanIterator before = *this;
-        --*this;
-        return before;
-    }
-    // Compared as the room on each side, which can't overflow for any n.
-    constexpr suGridSpanIterator& operator+=(difference_type n) {
-        const difference_type at = position();
-        const difference_type count = static_cast<difference_type>(nrows) * ncols;
-        if (n > count - at || n < -at) {
-            suVectorDetail::refuseStep(n, false, at, count, first);
-        }
-        if (n != 0) {
-            r = static_cast<int>((at + n) / ncols);
-            c = static_cast<int>((at + n) % ncols);
-        }
-        return *this;
-    }
-    constexpr suGridSpanIterator& operator-=(difference_type n) {
-        // -n would overflow for the most negative n, which is outside anyway.
-        if (n == std::numeric_limits<difference_type>::min()) {
-            suVectorDetail::refuseStep(n, true, position(),
-                                       static_cast<difference_type>(nrows) * ncols, first);
-        }
-        return *this += -n;
-    }
-    friend constexpr suGridSpanIterator operator+(suGridSpanIterator it, difference_type n) {
-        return it += n;
-    }
-    friend constexpr suGridSpanIterator operator+(difference_type n, suGridSpanIterator it) {
-        return it += n;
-    }
-    friend constexpr suGridSpanIterator operator-(suGridSpanIterator it, difference_type n) {
-        return it -= n;
-    }
-    friend constexpr difference_type operator-(const suGridSpanIterator& a,
-                                               const suGridSpanIterator& b) noexcept {
-        return a.position() - b.position();
-    }
-    friend constexpr bool operator==(const suGridSpanIterator& a,
-                                     const suGridSpanIterator& b) noexcept {
-        return a.position() == b.position();
-    }
-#if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
-    friend constexpr std::strong_ordering operator<=>(const suGridSpanIterator& a,
-                                                      const suGridSpanIterator& b) noexcept {
-        return a.position() <=> b.position();
-    }
-#else
-    friend constexpr bool operator!=(const suGridSpanIterator& a,
-                                     const suGridSpanIterator& b) noexcept {
-        return !(a == b);
-    }
-    friend constexpr bool operator<(const suGridSpanIterator& a,
-                                    const suGridSpanIterator& b) noexcept {
-        return a - b < 0;
-    }
-    friend constexpr bool operator>(const suGridSpanIterator& a,
-                                    const suGridSpanIterator& b) noexcept {
-        return b < a;
-    }
-    friend constexpr bool operator<=(const suGridSpanIterator& a,
-                                     const suGridSpanIterator& b) noexcept {
-        return !(b < a);
-    }
-    friend constexpr bool operator>=(const suGridSpanIterator& a,
-                                     const suGridSpanIterator& b) noexcept {
-        return !(a < b);
-    }
-#endif
 
 private:
     template <typename>
     friend class suGridSpanIterator;
     friend class suGridSpan<T>;
 
+    // The element `at`, row by row, of rows x cols from `start`, each row
+    // `every` elements after the one before.
     // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): for the block alone
-    constexpr suGridSpanIterator(T* start, int rows, int cols, int every, int row) noexcept
-        : first(start), nrows(rows), ncols(cols), pitch(every), r(cols == 0 ? 0 : row) {}
+    constexpr suGridSpanIterator(T* start, int rows, int cols, int every,
+                                 std::ptrdiff_t at) noexcept
+        : Base(start, static_cast<std::ptrdiff_t>(rows) * cols, at), ncols(cols), pitch(every) {}
 
-    [[nodiscard]] constexpr difference_type position() const noexcept {
-        return (static_cast<difference_type>(r) * ncols) + c;
-    }
+    // After the read's check the block has elements, so a column or more.
     [[nodiscard]] constexpr T* element() const {
-        return suGridDetail::cellAt(first, nrows, ncols, pitch, r, c);
+        this->checkRead();
+        const std::ptrdiff_t at = this->offset();
+        return suGridDetail::advanced(this->origin(), ((at / ncols) * pitch) + (at % ncols));
     }
 
-    T* first = nullptr;
-    int nrows = 0;
-    int ncols = 0;
-    int pitch = 0;
-    int r = 0;  // nrows at the end, with c 0
-    int c = 0;
+    std::ptrdiff_t ncols = 0;
+    std::ptrdiff_t pitch = 0;
 };
 
 // A checked view of rows x cols elements that it doesn't own, each row
@@ -700,7 +594,7 @@ public:
         return {extent.data(), nrows, ncols, pitch, 0};
     }
     [[nodiscard]] constexpr iterator end() const noexcept {
-        return {extent.data(), nrows, ncols, pitch, nrows};
+        return {extent.data(), nrows, ncols, pitch, static_cast<std::ptrdiff_t>(nrows) * ncols};
     }
     [[nodiscard]] constexpr const_iterator cbegin() const noexcept { return begin(); }
     [[nodiscard]] constexpr const_iterator cend() const noexcept { return end(); }
