@@ -794,6 +794,12 @@ TEST(SuVectorIterators, StepsOfEveryWidthAreCheckedAsPassed) {
     const suStridedSpan<int> column = grid.column(1);
     std::iota(column.begin(), column.end(), 0);
     ExpectStepsOfEveryWidthCheckedAsPassed(column);
+    // A block's, its 3 x 5 elements row by row inside a wider grid.
+    suGrid<int> wide(4, 7);
+    wide.fill(-1);
+    const suGridSpan<int> block = wide.block(1, 1, 3, kCount / 3);
+    std::iota(block.begin(), block.end(), 0);
+    ExpectStepsOfEveryWidthCheckedAsPassed(block);
 }
 
 TEST(SuVectorIterators, OneOfNoVectorRefusesEveryRead) {
