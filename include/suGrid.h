@@ -134,14 +134,15 @@ constexpr bool isConstantEvaluated() noexcept {
 }
 
 // Whether two runs of count elements lie apart in memory, the span of each
-// from its first element to its last; run time only, where suVectorDetail::before orders
+// from its first element to its last; run time only, where suVectorDetail::addressBefore orders
 // pointers into any two arrays.
 template <typename V>
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): copyStrided's own
 bool apart(const V* to, int toStride, const V* from, int fromStride, int count) {
     const V* const toLast = advanced(to, static_cast<std::ptrdiff_t>(count - 1) * toStride);
     const V* const fromLast = advanced(from, static_cast<std::ptrdiff_t>(count - 1) * fromStride);
-    return suVectorDetail::before(toLast, from) || suVectorDetail::before(fromLast, to);
+    return suVectorDetail::addressBefore(toLast, from) ||
+           suVectorDetail::addressBefore(fromLast, to);
 }
 
 // count elements from `from`, `fromStride` apart, copied onto count from
@@ -620,7 +621,7 @@ public:
             if (source.data() == data()) {
                 return;
             }
-            if (suVectorDetail::before(source.data(), data())) {
+            if (suVectorDetail::addressBefore(source.data(), data())) {
                 for (int r = nrows - 1; r >= 0; --r) {
                     row(r).copy_from(source.row(r));
                 }

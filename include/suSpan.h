@@ -143,7 +143,7 @@ constexpr bool equalN(const V* a, const V* b, int n) {
 
 // Pointers into different arrays have no order of their own; at run time
 // this is the one that the standard library's std::less gives them.
-inline bool before(const void* a, const void* b) noexcept {
+inline bool addressBefore(const void* a, const void* b) noexcept {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the address as a number
     return reinterpret_cast<std::uintptr_t>(a) < reinterpret_cast<std::uintptr_t>(b);
 }
@@ -528,7 +528,7 @@ private:
 
     // Whether this view's first element lies inside `from`'s count
     // elements, after its first. Pointers into different arrays have no
-    // order of their own; suVectorDetail::before gives them one at run time, and while
+    // order of their own; suVectorDetail::addressBefore gives them one at run time, and while
     // compiling they are compared for equality alone, element by element.
     [[nodiscard]] constexpr bool startsInside(const value_type* from) const {
         // In bounds: from holds count elements.
@@ -541,8 +541,8 @@ private:
             }
             return false;
         }
-        return suVectorDetail::before(from, elements) &&
-               suVectorDetail::before(elements, from + count);
+        return suVectorDetail::addressBefore(from, elements) &&
+               suVectorDetail::addressBefore(elements, from + count);
         SUVECTOR_UNSAFE_BUFFER_END
     }
 
