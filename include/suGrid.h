@@ -88,8 +88,8 @@ constexpr T* advanced(T* start, std::ptrdiff_t by) noexcept {
 // The refusal of an element of a grid: the row, where it lies outside,
 // else the column. The indices come widened, as the checks compared them,
 // so that the loop keeps no second copy of each.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters): the view's own fields
 template <typename R, typename C>
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the view's own fields
 [[noreturn]] SUVECTOR_INLINE inline void refuseCell(suVectorDetail::Widened<R> r,
                                                     suVectorDetail::Widened<C> c, int rows,
                                                     int cols, const void* at) {
@@ -99,6 +99,7 @@ template <typename R, typename C>
     }
     suVectorDetail::refuseValue<C>(suRefusal::Kind::element, suRefusal::Axis::columns, c, cols, at);
 }
+// NOLINTEND(bugprone-easily-swappable-parameters)
 
 // The one element check of the grid and its two-dimensional views: the
 // element at row r and column c of rows x cols from `first`, each row
