@@ -85,15 +85,20 @@ SUVECTOR_INLINE constexpr T* advanced(T* start, std::ptrdiff_t by) noexcept {
 }
 
 // The refusal of an element of a grid: the row, where it lies outside,
-// else the column.
+// else the column. The indices come widened, as the checks compared them,
+// so that the loop keeps no second copy of each.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters): the view's own fields
 template <typename R, typename C>
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the view's own fields
-[[noreturn]] SUVECTOR_INLINE inline void refuseCell(R r, C c, int rows, int cols, const void* at) {
-    if (!suVectorDetail::isInside(r, rows)) {
-        suVectorDetail::refuseValue(suRefusal::Kind::element, suRefusal::Axis::rows, r, rows, at);
+[[noreturn]] SUVECTOR_INLINE inline void refuseCell(suVectorDetail::Widened<R> r,
+                                                    suVectorDetail::Widened<C> c, int rows,
+                                                    int cols, const void* at) {
+    if (r >= static_cast<std::size_t>(rows)) {
+        suVectorDetail::refuseValue<R>(suRefusal::Kind::element, suRefusal::Axis::rows, r, rows,
+                                       at);
     }
-    suVectorDetail::refuseValue(suRefusal::Kind::element, suRefusal::Axis::columns, c, cols, at);
+    suVectorDetail::refuseValue<C>(suRefusal::Kind::element, suRefusal::Axis::columns, c, cols, at);
 }
+// NOLINTEND(bugprone-easily-swappable-parameters)
 
 // The one element check of the grid and its two-dimensional views: the
 // element at row r and column c of rows x cols from `first`, each row
@@ -107,14 +112,29 @@ template <typename T, typename R, typename C>
 SUVECTOR_INLINE [[nodiscard]] constexpr T* cellAt(T* first, int rows, int cols, int stride, R r,
                                                   C c) {
     T* const start = suVectorDetail::alignedFirst(first);
+#ifdef __clang__
+    // Clang makes the mask below two branches to one refusal, which takes
+    // both indices: the row's branch then can't leave a loop along a row,
+    // and the loop isn't vectorised. Each axis with a refusal of its own
+    // that takes its own index lets the row's leave it.
+    if (!suVectorDetail::isInside(r, rows)) {
+        suVectorDetail::refuseValue<R>(suRefusal::Kind::element, suRefusal::Axis::rows,
+                                       suVectorDetail::widened(r), rows, start);
+    }
+    if (!suVectorDetail::isInside(c, cols)) {
+        suVectorDetail::refuseValue<C>(suRefusal::Kind::element, suRefusal::Axis::columns,
+                                       suVectorDetail::widened(c), cols, start);
+    }
+#else
     // A row outside has no column inside. So each element costs one compare
     // and branch, as at() does, and the row's part is the same along a row,
     // where a loop works it out once. A mask, not a select: GCC 12 makes a
     // select a second branch again, inside the loop.
     const int inRow = cols & -static_cast<int>(suVectorDetail::isInside(r, rows));
     if (!suVectorDetail::isInside(c, inRow)) {
-        refuseCell(r, c, rows, cols, start);
+        refuseCell<R, C>(suVectorDetail::widened(r), suVectorDetail::widened(c), rows, cols, start);
     }
+#endif
     return advanced(start,
                     (static_cast<std::ptrdiff_t>(r) * stride) + static_cast<std::ptrdiff_t>(c));
 }
@@ -520,16 +540,16 @@ public:
     template <typename R, typename = std::enable_if_t<suGridDetail::isIndex<R>>>
     [[nodiscard]] constexpr suSpan<T> row(R r) const {
         if (!suVectorDetail::isInside(r, nrows)) {
-            suVectorDetail::refuseValue(suRefusal::Kind::row, suRefusal::Axis::rows, r, nrows,
-                                        extent.data());
+            suVectorDetail::refuseValue<R>(suRefusal::Kind::row, suRefusal::Axis::rows,
+                                           suVectorDetail::widened(r), nrows, extent.data());
         }
         return extent.subspan(static_cast<std::ptrdiff_t>(r) * pitch, ncols);
     }
     template <typename C, typename = std::enable_if_t<suGridDetail::isIndex<C>>>
     [[nodiscard]] constexpr suStridedSpan<T> column(C c) const {
         if (!suVectorDetail::isInside(c, ncols)) {
-            suVectorDetail::refuseValue(suRefusal::Kind::column, suRefusal::Axis::columns, c, ncols,
-                                        extent.data());
+            suVectorDetail::refuseValue<C>(suRefusal::Kind::column, suRefusal::Axis::columns,
+                                           suVectorDetail::widened(c), ncols, extent.data());
         }
         // With no rows there is no element to point at, c columns on.
         T* const first =
@@ -607,12 +627,12 @@ public:
     template <typename U = T, typename = std::enable_if_t<!std::is_const_v<U>>>
     SUVECTOR_CONSTEXPR void copy_from(suGridSpan<const value_type> source) const {
         if (source.rows() != nrows) {
-            suVectorDetail::refuseValue(suRefusal::Kind::copy, suRefusal::Axis::rows, source.rows(),
-                                        nrows, data());
+            suVectorDetail::refuseValue<int>(suRefusal::Kind::copy, suRefusal::Axis::rows,
+                                             suVectorDetail::widened(source.rows()), nrows, data());
         }
         if (source.cols() != ncols) {
-            suVectorDetail::refuseValue(suRefusal::Kind::copy, suRefusal::Axis::columns,
-                                        source.cols(), ncols, data());
+            suVectorDetail::refuseValue<int>(suRefusal::Kind::copy, suRefusal::Axis::columns,
+                                             suVectorDetail::widened(source.cols()), ncols, data());
         }
         if (empty()) {
             return;
@@ -1054,8 +1074,9 @@ private:
         int offset = 0;
         for (const std::initializer_list<T>& line : values) {
             if (static_cast<int>(line.size()) != width) {
-                suVectorDetail::refuseValue(suRefusal::Kind::copy, suRefusal::Axis::columns,
-                                            line.size(), width, nullptr);
+                suVectorDetail::refuseValue<std::size_t>(
+                    suRefusal::Kind::copy, suRefusal::Axis::columns,
+                    suVectorDetail::widened(line.size()), width, nullptr);
             }
             suVectorDetail::copyN(line.begin(), width, all.subspan(offset, width).data());
             offset += width;

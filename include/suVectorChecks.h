@@ -13,6 +13,7 @@
 #include <limits>       // std::numeric_limits, for the widest step
 #include <new>          // std::bad_array_new_length
 #include <type_traits>  // the index type's traits
+#include <utility>      // std::declval, for the widened type
 
 #include "suVectorMacros.h"
 
@@ -434,6 +435,23 @@ constexpr bool isNegative(I value) noexcept {
     }
 }
 
+// The one width check: a value of any index type as an unsigned number at
+// its full width, or std::size_t's where that is wider. A negative value
+// becomes larger than every count, so that one compare covers both ends, and
+// no value is cut short before it is checked. For an int it is the
+// sign-extended size_t that at() compares.
+template <typename I>
+SUVECTOR_INLINE constexpr auto widened(I value) noexcept {
+    using Unsigned = UnsignedOf<I>;
+    using Wide =
+        std::conditional_t<(sizeof(Unsigned) > sizeof(std::size_t)), Unsigned, std::size_t>;
+    return static_cast<Wide>(integerOf(value));
+}
+
+// The type widened() makes of an index type's value.
+template <typename I>
+using Widened = decltype(widened(std::declval<I>()));
+
 // The value of an index type as the record's sign and magnitude.
 template <typename I>
 void record(suRefusal& r, I value) noexcept {
@@ -453,19 +471,23 @@ void record(suRefusal& r, I value) noexcept {
     }
 }
 
-// The refusal of one value against its bound: the record written, then the
-// refusal. Out of line and cold, so that a check in a hot loop costs its
-// compare and a call of a few moves, and each site passes its own values,
-// which keeps the sites of one function apart for the debugger. With
+// The refusal of one value of type I against its bound: the record
+// written, then the refusal. Out of line and cold, so that a check in a hot
+// loop costs its compare and a call of a few moves, and each site passes its
+// own values, which keeps the sites of one function apart for the debugger.
+// The value comes as the check compared it, widened, and is narrowed back to
+// I here: passed as I, it is a second value the loop keeps, and Clang can no
+// longer check a read-only loop's last index once before it. With
 // refuseStep, the functions a debugger can stop at (break
 // suVectorDetail::refuseValue), with or without exceptions.
 template <typename I>
-[[noreturn]] SUVECTOR_COLD void refuseValue(suRefusal::Kind kind, suRefusal::Axis axis, I value,
-                                            std::ptrdiff_t bound, const void* at) {
+[[noreturn]] SUVECTOR_COLD void refuseValue(suRefusal::Kind kind, suRefusal::Axis axis,
+                                            Widened<I> value, std::ptrdiff_t bound,
+                                            const void* at) {
     suRefusal& r = suRefusalDetail::last;
     r.kind = kind;
     r.axis = axis;
-    record(r, value);
+    record(r, static_cast<IntegerOf<I>>(value));
     r.bound = bound;
     r.position = 0;
     r.address = at;
@@ -476,12 +498,12 @@ template <typename I>
 template <typename I>
 [[noreturn]] SUVECTOR_INLINE inline void refuseElement(I index, std::ptrdiff_t count,
                                                        const void* at) {
-    refuseValue(suRefusal::Kind::element, suRefusal::Axis::none, index, count, at);
+    refuseValue<I>(suRefusal::Kind::element, suRefusal::Axis::none, widened(index), count, at);
 }
 
 // A copy of `length` elements into `count`.
 [[noreturn]] SUVECTOR_INLINE inline void refuseCopy(int length, int count, const void* at) {
-    refuseValue(suRefusal::Kind::copy, suRefusal::Axis::none, length, count, at);
+    refuseValue<int>(suRefusal::Kind::copy, suRefusal::Axis::none, widened(length), count, at);
 }
 
 // A step of an iterator at `position` of `count`; `backward` for a step
@@ -501,19 +523,6 @@ template <typename I>
     r.position = position;
     r.address = at;
     refuse();
-}
-
-// The one width check: a value of any index type as an unsigned number at
-// its full width, or std::size_t's where that is wider. A negative value
-// becomes larger than every count, so that one compare covers both ends, and
-// no value is cut short before it is checked. For an int it is the
-// sign-extended size_t that at() compares.
-template <typename I>
-SUVECTOR_INLINE constexpr auto widened(I value) noexcept {
-    using Unsigned = UnsignedOf<I>;
-    using Wide =
-        std::conditional_t<(sizeof(Unsigned) > sizeof(std::size_t)), Unsigned, std::size_t>;
-    return static_cast<Wide>(integerOf(value));
 }
 
 // Whether `index` names one of `count` elements.
@@ -536,7 +545,7 @@ constexpr int within(Count n, int most, const void* at,
                      suRefusal::Kind kind = suRefusal::Kind::part,
                      suRefusal::Axis axis = suRefusal::Axis::none) {
     if (!isWithin(n, most)) {
-        refuseValue(kind, axis, n, most, at);
+        refuseValue<Count>(kind, axis, widened(n), most, at);
     }
     return static_cast<int>(integerOf(n));
 }
@@ -594,7 +603,8 @@ template <typename T, typename Index>
 SUVECTOR_INLINE [[nodiscard]] constexpr T* elementAt(T* first, int count, Index index) {
     T* const start = alignedFirst(first);
     if (!isInside(index, count)) {
-        refuseElement(index, count, start);
+        refuseValue<Index>(suRefusal::Kind::element, suRefusal::Axis::none, widened(index), count,
+                           start);
     }
     // In bounds: the check above accepted index, so it fits a ptrdiff_t.
     SUVECTOR_UNSAFE_BUFFER_BEGIN
