@@ -20,8 +20,8 @@
 
 // The release this header belongs to, for code that must test it with #if.
 // NOLINTBEGIN(*-macro-usage,*-macro-to-enum)
-#define SUVECTOR_VERSION_MAJOR 3
-#define SUVECTOR_VERSION_MINOR 1
+#define SUVECTOR_VERSION_MAJOR 4
+#define SUVECTOR_VERSION_MINOR 0
 #define SUVECTOR_VERSION_PATCH 0
 // NOLINTEND(*-macro-usage,*-macro-to-enum)
 
