@@ -113,10 +113,12 @@ SUVECTOR_INLINE [[nodiscard]] constexpr T* cellAt(T* first, int rows, int cols, 
                                                   C c) {
     T* const start = suVectorDetail::alignedFirst(first);
 #ifdef __clang__
-    // Clang makes the mask below two branches to one refusal, which takes
-    // both indices: the row's branch then can't leave a loop along a row,
-    // and the loop isn't vectorised. Each axis with a refusal of its own
-    // that takes its own index lets the row's leave it.
+    // Clang keeps GCC's form below as two branches to one refusal, which
+    // takes both indices, so neither compare leaves a loop (the refusal
+    // takes the index the loop moves) and a loop along a row isn't
+    // vectorised. Each axis with a refusal of its own that takes its own
+    // index lets the row's compare leave a loop along a row; down a column,
+    // the column's stays in the loop behind the row's at -O2.
     if (!suVectorDetail::isInside(r, rows)) {
         suVectorDetail::refuseValue<R>(suRefusal::Kind::element, suRefusal::Axis::rows,
                                        suVectorDetail::widened(r), rows, start);
@@ -126,12 +128,13 @@ SUVECTOR_INLINE [[nodiscard]] constexpr T* cellAt(T* first, int rows, int cols, 
                                        suVectorDetail::widened(c), cols, start);
     }
 #else
-    // A row outside has no column inside. So each element costs one compare
-    // and branch, as at() does, and the row's part is the same along a row,
-    // where a loop works it out once. A mask, not a select: GCC 12 makes a
-    // select a second branch again, inside the loop.
-    const int inRow = cols & -static_cast<int>(suVectorDetail::isInside(r, rows));
-    if (!suVectorDetail::isInside(c, inRow)) {
+    // The two compares joined by a bitwise or, in one branch: GCC tests the
+    // one that a loop doesn't change once, ahead of the loop, in either loop
+    // order, and keeps the other in it, one compare and branch an element as
+    // at() has. A mask of the column count by the row's compare (cols &
+    // -(r inside)) is one compare too, but down a column it is worked out
+    // again at every element.
+    if (!suVectorDetail::isInside(r, rows) | !suVectorDetail::isInside(c, cols)) {
         refuseCell<R, C>(suVectorDetail::widened(r), suVectorDetail::widened(c), rows, cols, start);
     }
 #endif

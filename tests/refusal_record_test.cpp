@@ -92,6 +92,11 @@ TEST(SuRefusal, EachKindIsRecordedWithItsValueBoundAxisAndAddress) {
          grid.data(), "row index 2 outside 0..1 of 2 rows"},
         {"grid(1, -1)", [&] { sink = grid(1, -1); }, Kind::element, Axis::columns, true, 1, 0, 3, 0,
          grid.data(), "column index -1 outside 0..2 of 3 columns"},
+        // Both outside: the row is the one refused, on every compiler's form.
+        {"grid(2, 5)", [&] { sink = grid(2, 5); }, Kind::element, Axis::rows, false, 2, 0, 2, 0,
+         grid.data(), "row index 2 outside 0..1 of 2 rows"},
+        {"grid(1, size_t(-1))", [&] { sink = grid(1, SIZE_MAX); }, Kind::element, Axis::columns,
+         false, kMax, 0, 3, 0, grid.data(), "column index " + max + " outside 0..2 of 3 columns"},
         {"grid.row(2)", [&] { sink = grid.row(2).size(); }, Kind::row, Axis::rows, false, 2, 0, 2,
          0, grid.data(), "row 2 outside 0..1 of 2 rows"},
         {"grid.column(3)", [&] { sink = grid.column(3).size(); }, Kind::column, Axis::columns,
