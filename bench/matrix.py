@@ -104,11 +104,11 @@ CONFIGURATIONS = [
 # (minimum seconds, repetitions) of each benchmark in each mode.
 TIMES = {"sweep": (0.002, 9), "check": (0.002, 9), "program": (0.002, 15), "smoke": (0.002, 2)}
 # The tables' sizes, and the rows that have none, for a single build.
-PROGRAM_FILTER = "/(15|4096)$|Make<.*>/1048576$|RejectAndCatch"
+PROGRAM_FILTER = "/(15|4096)$|Make<.*>/1048576$|RejectAndCatch|ImagePipeline"
 # A smoke sweep's sizes: one element, the program's 15, one inside the first
 # cache and one past the second, enough for the plots' lines; every cell is
 # a process, and a smoke run must stay brief.
-SMOKE_FILTER = "/(1|15|4096|1048576)$|RejectAndCatch"
+SMOKE_FILTER = "/(1|15|4096|1048576)$|RejectAndCatch|ImagePipeline"
 
 
 def folder_of(name, shift, build_root):
