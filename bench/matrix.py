@@ -100,6 +100,11 @@ CONFIGURATIONS = [
     ("GCC -Og", "g++", "-Og", None),
     ("Clang 22 -O0", "clang++-22", "-O0", None),
     ("Clang 22 -Og", "clang++-22", "-Og", None),
+    # libstdc++'s own hardened mode: Raw is then std::vector's checked []. The
+    # macro changes only inline code, not a type's layout or a symbol, so
+    # Google Benchmark's library, built without it, links as it is.
+    ("GCC -O2 libstdc++ assertions", "g++", "-O2 -D_GLIBCXX_ASSERTIONS", None),
+    ("Clang 22 -O2 libstdc++ assertions", "clang++-22", "-O2 -D_GLIBCXX_ASSERTIONS", None),
 ]
 # (minimum seconds, repetitions) of each benchmark in each mode.
 TIMES = {"sweep": (0.002, 9), "check": (0.002, 9), "program": (0.002, 15), "smoke": (0.002, 2)}
