@@ -54,9 +54,10 @@ struct Form<Checked> {
     static const int* histogram(const Images& images) { return images.histogram.data(); }
 };
 
-// Whether a form's outputs are the raw form's, bit for bit.
+// Whether a form's outputs are the raw form's, bit for bit. Out of line, so
+// that the row's code (disassembly.py --sizes) is the form's alone.
 template <typename Access>
-bool sameAsRaw(const typename Form<Access>::Images& images, int rows, int cols) {
+[[gnu::noinline]] bool sameAsRaw(const typename Form<Access>::Images& images, int rows, int cols) {
     auto reference = workload::makeStd(rows, cols);
     workload::runRaw(reference);
     const auto pixels = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
