@@ -16,18 +16,19 @@ linked program doesn't for calls through the GOT.
     disassembly.py --from CSV
     disassembly.py BUILD_DIR --sizes [--configuration NAME] [--out CSV]
 
---sizes measures code instead: the bytes of each row's function with its
-clones, and with all it reaches (nm -S), and the code and data of the
-workload's two programs (size) where the build has them; --out adds the
-configuration's lines to the CSV, whose table --from prints:
-
-    configuration,row,peer,bytes,with_callees
 --show prints the disassembly of one row's function and what it calls, to
 read the loop itself. --from prints the README's table of a CSV that
 matrix.py wrote: the refusals left in the vector's function of each row, per
 configuration. The CSV has a line per configuration, row and peer:
 
     configuration,row,peer,refusals,double_throws,traps,at_throws
+
+--sizes measures code instead: the bytes of each row's function with its
+clones, and with all it reaches (nm -S), and the code and data of the
+workload's two programs (size) where the build has them; --out adds the
+configuration's lines to the CSV, whose table --from prints:
+
+    configuration,row,peer,bytes,with_callees
 """
 import argparse
 import csv
@@ -219,21 +220,22 @@ def size_table(lines):
     out = ["| the vector's code, with what it calls | against | " + " | ".join(configurations)
            + " |", "|" + "---|" * (len(configurations) + 2)]
     judged = []
-    for row in [*rows(), None]:
-        name, column = (row.name, "with_callees") if row else ("program", "bytes")
+    for name, label in [*((r.name, r.label) for r in rows()),
+                        ("program", "the workload, a whole program (code and data)")]:
+        column = "bytes" if name == "program" else "with_callees"
         for peer in dict.fromkeys(l["peer"] for l in lines
                                   if l["row"] == name and l["peer"] != "Checked"):
-            pairs = [(found.get((c, name, "Checked")), found.get((c, name, peer)))
-                     for c in configurations]
-            ratios_ = [int(o[column]) / int(p[column]) if o and p else None for o, p in pairs]
-            missed = [row is None and r is not None and float(f"{r:.2f}") > PROGRAM_GOAL
-                      for r in ratios_]
-            judged += [m for m, r in zip(missed, ratios_) if row is None and r is not None]
-            cells = [f"{r:.2f}{'*' if m else ''} ({int(o[column]):,} / {int(p[column]):,})"
-                     if r is not None else "" for r, m, (o, p) in zip(ratios_, missed, pairs)]
-            label = row.label if row else "the workload, a whole program (code and data)"
-            out.append(f"| {label} | {ratios.PEER_NAMES.get(peer, peer)} | " +
-                       " | ".join(cells) + " |")
+            cells = []
+            for c in configurations:
+                ours, theirs = (int(found[(c, name, p)][column]) if (c, name, p) in found else 0
+                                for p in ("Checked", peer))
+                if not (ours and theirs):
+                    cells.append("")
+                    continue
+                missed = name == "program" and float(f"{ours / theirs:.2f}") > PROGRAM_GOAL
+                judged += [missed] if name == "program" else []
+                cells.append(f"{ours / theirs:.2f}{'*' * missed} ({ours:,} / {theirs:,})")
+            out.append(f"| {label} | {ratios.PEER_NAMES.get(peer, peer)} | {' | '.join(cells)} |")
     out.append(f"bytes, the vector's / the peer's; goal: the whole program at most "
                f"{PROGRAM_GOAL:.2f} against std::vector's with `at`, * a miss: met in "
                f"{judged.count(False)} of {len(judged)} cells; the rows have none")
