@@ -129,11 +129,13 @@ def build(name, compiler, optimisation, toolchain, shift, build_root):
                  "-DBUILD_TESTING=OFF", "-DBUILD_BENCHMARKS=ON"]
     if toolchain:
         configure.append(f"-DCMAKE_TOOLCHAIN_FILE={SOURCE / toolchain}")
-    if compiler == "g++" and optimisation in ("-O0", "-Og") and shift:
-        # There GCC 12 files the patch areas of all of a file's functions
-        # under its first function's section, and the linker then finds
-        # entries of inline functions whose copies it dropped. Nothing reads
-        # that table at run time; the link goes on past it.
+    if compiler == "g++" and shift:
+        # GCC 12 may file the patch areas of all of a file's functions under
+        # its first function's section (at -O0 and -Og, and in the image
+        # pipeline's files, whose functions are their own), and the linker
+        # then finds entries of inline functions whose copies it dropped.
+        # Nothing reads that table at run time; the link goes on past it, and
+        # a real link error still fails the build at shift 0.
         configure.append("-DCMAKE_EXE_LINKER_FLAGS=-Wl,--noinhibit-exec")
     subprocess.run(configure, check=True, stdout=subprocess.DEVNULL)
     # One compile at a time in each build: --jobs builds run side by side.
