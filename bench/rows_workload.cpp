@@ -84,9 +84,7 @@ void ImagePipeline(benchmark::State& state) {
         Form<Access>::run(images);
         benchmark::ClobberMemory();
     }
-    // No SetItemsProcessed: its counters' map, made here, is what GCC 12's
-    // -fpatchable-function-entry filed wrongly in this file, and the link
-    // failed; the frame is one size, and its time says enough.
+    // No SetItemsProcessed: the frame is one size, and its time says enough.
 }
 
 constexpr std::int64_t frame = std::int64_t{workload::frameRows} * workload::frameCols;
