@@ -14,6 +14,7 @@ linked program doesn't for calls through the GOT.
 
     disassembly.py BUILD_DIR [--configuration NAME] [--out CSV] [--show ROW PEER]
     disassembly.py --from CSV
+    disassembly.py BUILD_DIR --sizes [--configuration NAME] [--out CSV]
 
 --show prints the disassembly of one row's function and what it calls, to
 read the loop itself. --from prints the README's table of a CSV that
@@ -21,6 +22,13 @@ matrix.py wrote: the refusals left in the vector's function of each row, per
 configuration. The CSV has a line per configuration, row and peer:
 
     configuration,row,peer,refusals,double_throws,traps,at_throws
+
+--sizes measures code instead: the bytes of each row's function with its
+clones, and with all it reaches (nm -S), and the code and data of the
+workload's two programs (size) where the build has them; --out adds the
+configuration's lines to the CSV, whose table --from prints:
+
+    configuration,row,peer,bytes,with_callees
 """
 import argparse
 import csv
@@ -29,6 +37,7 @@ import re
 import subprocess
 import sys
 
+import ratios
 from ratios import rows
 
 FUNCTION = re.compile(r"^[0-9a-f]+ <(.+)>:$")
@@ -42,6 +51,15 @@ PADDING_LEA = re.compile(r"^0x0\((%[a-z]+)(,%[a-z]+,1)?\),\1$")
 # refused and then refuse.
 REFUSAL = re.compile(r"^(void )?suVectorDetail::refuse(Value|Step)?(<.*>)?\(")
 COUNTS = ["refusals", "double_throws", "traps", "at_throws"]
+# Not a row's own code, though its function calls them: Google Benchmark's
+# state, counters and names, which every row calls alike, and the workload
+# row's check of its results against the raw form's, run once before timing.
+NOT_THE_ROW = re.compile(r"^(benchmark::|std::map<std::__cxx11::basic_string|std::__cxx11::"
+                         r"basic_string)|sameAsRaw<")
+SYMBOL = re.compile(r"^[0-9a-f]+ ([0-9a-f]+) \S (.+)$")
+# The workload as whole programs: the checked grid's and std::vector's with at.
+PROGRAMS = {"Checked": "workload-checked", "At": "workload-at"}
+PROGRAM_GOAL = 1.10
 
 
 def parse(listing, where, found):
@@ -118,7 +136,8 @@ def reached(defined, roots):
     seen, todo = set(), list(roots)
     while todo:
         key = todo.pop()
-        if key in seen or REFUSAL.match(key[1]):
+        if key in seen or REFUSAL.match(key[1]) or (key not in roots
+                                                    and NOT_THE_ROW.search(key[1])):
             continue
         seen.add(key)
         todo.extend(callees(defined[key], defined, key[0]))
@@ -142,7 +161,7 @@ def count(defined, keys):
 
 
 def objects_of(build_dir):
-    return sorted(pathlib.Path(build_dir).glob("bench/CMakeFiles/suVector_benchmark.dir/*.o"))
+    return sorted(pathlib.Path(build_dir).glob("bench/CMakeFiles/suVector_benchmark.dir/**/*.o"))
 
 
 def measure(build_dir, configuration):
@@ -161,6 +180,68 @@ def measure(build_dir, configuration):
     return lines
 
 
+def sizes(build_dir, configuration):
+    """The --sizes lines of one build: every row's and peer's bytes, and
+    the programs'."""
+    objects = objects_of(build_dir)
+    defined = functions(objects)
+    size_of = {}
+    for path in objects:
+        listing = subprocess.run(["nm", "-SC", "--defined-only", str(path)], capture_output=True,
+                                 text=True, check=True).stdout
+        for match in filter(None, map(SYMBOL.match, listing.splitlines())):
+            size_of[(path.name, match.group(2))] = int(match.group(1), 16)
+    lines = []
+    for row in rows():
+        for peer in ["Checked", *dict.fromkeys(p for p, _ in row.peers)]:
+            roots = row_functions(defined, row.name, peer)
+            if roots:
+                lines.append({"configuration": configuration, "row": row.name, "peer": peer,
+                              "bytes": sum(size_of.get(k, 0) for k in roots),
+                              "with_callees": sum(size_of.get(k, 0)
+                                                  for k in reached(defined, roots))})
+    for peer, name in PROGRAMS.items():
+        program = pathlib.Path(build_dir) / "bench" / name
+        if program.exists():
+            # Its code and data as loaded: the file's own size moves in pages.
+            text, data = subprocess.run(["size", str(program)], capture_output=True, text=True,
+                                        check=True).stdout.splitlines()[1].split()[:2]
+            lines.append({"configuration": configuration, "row": "program", "peer": peer,
+                          "bytes": int(text) + int(data), "with_callees": ""})
+    return lines
+
+
+def size_table(lines):
+    """The vector's bytes over each peer's, a column per configuration: of
+    each row's code, all its function reaches, then of the programs,
+    judged against the goal."""
+    configurations = list(dict.fromkeys(line["configuration"] for line in lines))
+    found = {(l["configuration"], l["row"], l["peer"]): l for l in lines}
+    out = ["| the vector's code, with what it calls | against | " + " | ".join(configurations)
+           + " |", "|" + "---|" * (len(configurations) + 2)]
+    judged = []
+    for name, label in [*((r.name, r.label) for r in rows()),
+                        ("program", "the workload, a whole program (code and data)")]:
+        column = "bytes" if name == "program" else "with_callees"
+        for peer in dict.fromkeys(l["peer"] for l in lines
+                                  if l["row"] == name and l["peer"] != "Checked"):
+            cells = []
+            for c in configurations:
+                ours, theirs = (int(found[(c, name, p)][column]) if (c, name, p) in found else 0
+                                for p in ("Checked", peer))
+                if not (ours and theirs):
+                    cells.append("")
+                    continue
+                missed = name == "program" and float(f"{ours / theirs:.2f}") > PROGRAM_GOAL
+                judged += [missed] if name == "program" else []
+                cells.append(f"{ours / theirs:.2f}{'*' * missed} ({ours:,} / {theirs:,})")
+            out.append(f"| {label} | {ratios.PEER_NAMES.get(peer, peer)} | {' | '.join(cells)} |")
+    out.append(f"bytes, the vector's / the peer's; goal: the whole program at most "
+               f"{PROGRAM_GOAL:.2f} against std::vector's with `at`, * a miss: met in "
+               f"{judged.count(False)} of {len(judged)} cells; the rows have none")
+    return "\n".join(out)
+
+
 def write(path, lines, keep_others=False):
     """The lines into `path`. With `keep_others`, the lines there already of
     configurations that `lines` doesn't have stay, and each configuration
@@ -176,7 +257,7 @@ def write(path, lines, keep_others=False):
                                            if l["configuration"] == configuration]
     path.parent.mkdir(parents=True, exist_ok=True)
     with open(path, "w", newline="") as f:
-        writer = csv.DictWriter(f, fieldnames=["configuration", "row", "peer", *COUNTS])
+        writer = csv.DictWriter(f, fieldnames=list(lines[0]))
         writer.writeheader()
         for kept in by_configuration.values():
             writer.writerows(kept)
@@ -207,9 +288,12 @@ def main():
     parser.add_argument("--configuration", default="this build")
     parser.add_argument("--out")
     parser.add_argument("--show", nargs=2, metavar=("ROW", "PEER"))
+    parser.add_argument("--sizes", action="store_true")
     args = parser.parse_args()
     if args.source:
-        print(table(args.source))
+        with open(args.source, newline="") as f:
+            lines = list(csv.DictReader(f))
+        print(size_table(lines) if lines and "bytes" in lines[0] else table(args.source))
         return
     if not args.build_dir or not objects_of(args.build_dir):
         sys.exit(f"{args.build_dir}: no object files of the benchmark")
@@ -222,6 +306,12 @@ def main():
                 operands = operands.replace(f"<{name}+", "<+")
                 print(f"  {address:>6} {mnemonic:8} {operands}" +
                       (f"    [{', '.join(symbols)}]" if symbols else ""))
+        return
+    if args.sizes:
+        lines = sizes(args.build_dir, args.configuration)
+        if args.out:
+            write(args.out, lines, keep_others=True)
+        print(size_table(lines))
         return
     lines = measure(args.build_dir, args.configuration)
     if args.out:

@@ -33,6 +33,13 @@ against <vector> (and <span>). The CSV is the same:
 
     compiler,standard,file,median_ms,compiles,output
 
+--workload times a realistic file instead, the image pipeline of the
+benchmark (workload/image_checked.cpp, vectors, views and a grid) against
+the same over std::vector (workload/image_standard.cpp, at, and std::span
+from C++20), with GCC 12 and Clang 22 at C++17 and C++20, and each
+file's includes alone beside them; the goal is 1.10, as for the same work
+above.
+
 Compilers that aren't installed are skipped.
 """
 import argparse
@@ -62,6 +69,10 @@ PEER_ALONE = "<vector>, and <span> from C++20"
 GRID_ALONE = "suGrid.h alone"
 IMPORTED_ALONE = "import suVector; alone"
 PARSE_GOAL = 1.25
+# The realistic file of --workload, and the same over std::vector.
+WORKLOAD = {"the image pipeline, checked (ms)": HERE / "workload" / "image_checked.cpp",
+            "the same over std::vector (ms)": HERE / "workload" / "image_standard.cpp"}
+INCLUDES = ["its includes alone (ms)", "the std::vector file's includes alone (ms)"]
 # (name, compiler, extra flags)
 COMPILERS = [
     ("GCC 11", "g++-11", []),
@@ -74,6 +85,17 @@ STANDARDS = ["17", "20", "23"]
 # The files the table compares the vector's against, in its order; the
 # module's two columns follow them.
 LABELS = [INCLUDED, SAME_WORK, "the headers it needs", "<vector>", "<array>", "<span>"]
+
+
+def workload_sources(folder):
+    """The two files of --workload, and two of their includes alone."""
+    files = dict(WORKLOAD)
+    for label, path in zip(INCLUDES, WORKLOAD.values()):
+        files[label] = folder / f"{path.stem}-includes.cpp"
+        files[label].write_text("".join(
+            line.replace('#include "', f'#include "{path.parent}/')
+            for line in path.read_text().splitlines(True) if line.startswith("#")))
+    return files
 
 
 def standard_flag(compiler, standard):
@@ -247,6 +269,19 @@ def print_table(rows, runs, how, markdown):
     if rows and ALONE in rows[0][2]:
         print_parse_table(rows, runs, markdown)
         return
+    if rows and list(WORKLOAD)[0] in rows[0][2]:
+        print_header(["compiler", "C++", *WORKLOAD, "against std::vector", *INCLUDES], markdown)
+        judged = []
+        for name, standard, medians in rows:
+            ours, theirs = (medians[label] for label in WORKLOAD)
+            judged.append(float(f"{ours / theirs:.2f}") > GOAL)
+            cells = [name, standard, f"{ours * 1000:.0f}", f"{theirs * 1000:.0f}",
+                     f"{ours / theirs:.2f}{'*' if judged[-1] else ''}",
+                     *(f"{medians[label] * 1000:.0f}" for label in INCLUDES)]
+            print(("| " + " | ".join(cells) + " |") if markdown else "  ".join(cells))
+        print(f"median of {runs} compiles each, {how}; goal: at most {GOAL:.2f}, * a miss: "
+              f"met in {judged.count(False)} of {len(judged)} cells")
+        return
     ours = LABELS[0]
     header = ["compiler", "C++", f"{ours} (ms)", *[f"against {label}" for label in LABELS[1:]],
               f"{IMPORTED} (ms)", "imported against included", f"{MODULE_BUILT} (ms)",
@@ -285,6 +320,7 @@ def main():
     level.add_argument("--parse", action="store_true",
                        help="parse each header alone, against <vector> (and <span>)")
     parser.add_argument("--module-only", action="store_true")
+    parser.add_argument("--workload", action="store_true", help="the image pipeline's files")
     parser.add_argument("--out", help="keep the medians in this CSV")
     parser.add_argument("--from", dest="source", metavar="CSV",
                         help="print the table of a CSV that --out wrote, compiling nothing")
@@ -306,11 +342,14 @@ def main():
                 continue
             for standard in STANDARDS:
                 flag = standard_flag(compiler, standard)
-                if flag is None:
+                if flag is None or (args.workload and (name not in ("GCC 12", "Clang 22")
+                                                       or standard == "23")):
                     continue
                 output = (["-fsyntax-only"] if args.syntax_only or args.parse
                           else [optimise, "-c", "-o", str(folder / "out.o")])
-                if args.parse:
+                if args.workload:
+                    module = None
+                elif args.parse:
                     use = import_alone(folder, standard, [compiler, flag, *extra])
                     module = {IMPORTED_ALONE: use} if use else None
                 else:
@@ -318,8 +357,9 @@ def main():
                                              optimise)
                 if args.module_only and module is None:
                     continue
-                files = (parse_sources if args.parse else sources)(folder, standard,
-                                                                   [compiler, flag, *extra])
+                files = workload_sources(folder) if args.workload else (
+                    parse_sources if args.parse else sources)(folder, standard,
+                                                              [compiler, flag, *extra])
                 commands = {label: [compiler, flag, *extra, "-I", str(HEADER.parent), *output,
                                     str(path)]
                             for label, path in files.items()}

@@ -100,15 +100,20 @@ CONFIGURATIONS = [
     ("GCC -Og", "g++", "-Og", None),
     ("Clang 22 -O0", "clang++-22", "-O0", None),
     ("Clang 22 -Og", "clang++-22", "-Og", None),
+    # libstdc++'s own hardened mode: Raw is then std::vector's checked []. The
+    # macro changes only inline code, not a type's layout or a symbol, so
+    # Google Benchmark's library, built without it, links as it is.
+    ("GCC -O2 libstdc++ assertions", "g++", "-O2 -D_GLIBCXX_ASSERTIONS", None),
+    ("Clang 22 -O2 libstdc++ assertions", "clang++-22", "-O2 -D_GLIBCXX_ASSERTIONS", None),
 ]
 # (minimum seconds, repetitions) of each benchmark in each mode.
 TIMES = {"sweep": (0.002, 9), "check": (0.002, 9), "program": (0.002, 15), "smoke": (0.002, 2)}
 # The tables' sizes, and the rows that have none, for a single build.
-PROGRAM_FILTER = "/(15|4096)$|Make<.*>/1048576$|RejectAndCatch"
+PROGRAM_FILTER = "/(15|4096)$|Make<.*>/1048576$|RejectAndCatch|ImagePipeline"
 # A smoke sweep's sizes: one element, the program's 15, one inside the first
 # cache and one past the second, enough for the plots' lines; every cell is
 # a process, and a smoke run must stay brief.
-SMOKE_FILTER = "/(1|15|4096|1048576)$|RejectAndCatch"
+SMOKE_FILTER = "/(1|15|4096|1048576)$|RejectAndCatch|ImagePipeline"
 
 
 def folder_of(name, shift, build_root):
@@ -124,11 +129,13 @@ def build(name, compiler, optimisation, toolchain, shift, build_root):
                  "-DBUILD_TESTING=OFF", "-DBUILD_BENCHMARKS=ON"]
     if toolchain:
         configure.append(f"-DCMAKE_TOOLCHAIN_FILE={SOURCE / toolchain}")
-    if compiler == "g++" and optimisation in ("-O0", "-Og") and shift:
-        # There GCC 12 files the patch areas of all of a file's functions
-        # under its first function's section, and the linker then finds
-        # entries of inline functions whose copies it dropped. Nothing reads
-        # that table at run time; the link goes on past it.
+    if compiler == "g++" and shift:
+        # GCC 12 may file the patch areas of all of a file's functions under
+        # its first function's section (at -O0 and -Og, and in the image
+        # pipeline's files, whose functions are their own), and the linker
+        # then finds entries of inline functions whose copies it dropped.
+        # Nothing reads that table at run time; the link goes on past it, and
+        # a real link error still fails the build at shift 0.
         configure.append("-DCMAKE_EXE_LINKER_FLAGS=-Wl,--noinhibit-exec")
     subprocess.run(configure, check=True, stdout=subprocess.DEVNULL)
     # One compile at a time in each build: --jobs builds run side by side.

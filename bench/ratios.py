@@ -135,6 +135,9 @@ ROWS = [
     Row("GridWriteColumnMajor", "grid write, column by column", GRID_PEERS, plot="grid",
         sizes=[64, 4096]),
     Row("GridStencil", "3x3 box blur over a grid", GRID_PEERS, plot="grid", sizes=[64, 4096]),
+    # Blur, histogram and threshold of a 1920 x 1080 frame (past L2).
+    Row("ImagePipeline", "image pipeline, full HD", [("At", 1.05), UNCHECKED], plot="none",
+        sizes=[2073600], vectors=3),
 ]
 PEER_NAMES = {
     "Raw": "raw / `std::vector`'s",
