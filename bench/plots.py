@@ -22,7 +22,7 @@ import json
 import math
 import pathlib
 
-from ratios import BOUNDS, PEER_NAMES, read, reported, rows, verdict
+from ratios import BOUNDS, DESIGN, PEER_NAMES, read, reported, rows
 
 # matplotlib, loaded by main() when there is something to draw, so that
 # --describe needs none.
@@ -117,7 +117,7 @@ def panels(configurations):
     columns = min(len(configurations), 2)
     rows = (len(configurations) + columns - 1) // columns
     figure, grid = plt.subplots(rows, columns, figsize=(6.5 * columns, 3.4 * rows),
-                                sharex=True, squeeze=False)
+                                squeeze=False)
     for extra in grid.flat[len(configurations):]:
         extra.set_visible(False)
     return figure, list(grid.flat)
@@ -126,7 +126,7 @@ def panels(configurations):
 def series(results, configuration, row, peer, measure):
     """(size, median, lowest, highest, low, high) of one row and peer, by
     size: the median over builds, the builds' spread and the interval."""
-    return sorted((size, value[0], *value[3:5], *value[1:3])
+    return sorted((size, value[0], *value[3:5], *value[1:3], value[6])
                   for (c, r, p, size, m), value in results.items()
                   if (c, r, p, m) == (configuration, row, peer, measure) and size > 0)
 
@@ -146,12 +146,12 @@ def plot(results, configurations, caches, path, title, measure, lines, finish):
                 continue
             # The band is the interval the verdict reads: on a noisy machine
             # the builds' own spread fills the panel.
-            sizes, middle, _, _, low, high = (list(column) for column in zip(*points))
+            sizes, middle, _, _, low, high, _ = (list(column) for column in zip(*points))
             # The scale from the sizes with goals: below 64 a loop's set-up,
             # or a grid with no inner cells, can be far off.
             medians += [m for size, m in zip(sizes, middle) if reported(size)] or middle
             drawn, = axes.plot(sizes, middle, marker=".", linewidth=1, label=label)
-            axes.fill_between(sizes, low, high, color=drawn.get_color(), alpha=0.08,
+            axes.fill_between(sizes, low, high, color=drawn.get_color(), alpha=0.2,
                               linewidth=0)
             mark_verdicts(axes, points, goal, marked)
             if vectors > 1:
@@ -168,7 +168,7 @@ def plot(results, configurations, caches, path, title, measure, lines, finish):
         for handle, label in zip(*axes.get_legend_handles_labels()):
             handles.setdefault(label, handle)
     # The rows first, then the goal and the marks.
-    marks = ("goal", "missed", "undecided")
+    marks = ("goal", "met", "missed", "undecided")
     handles = dict(sorted(handles.items(), key=lambda item: item[0].startswith(marks)))
     figure.suptitle(title, fontsize=10)
     # Below the panels, where it hides no line; a plot of rows that the
@@ -193,12 +193,12 @@ def mark_verdicts(axes, points, goal, marked):
     the sizes where the goal holds; each named once in the legend."""
     if goal is None:
         return
-    styles = {"missed": dict(marker="x", color="red", markersize=7, linestyle=""),
+    styles = {"met": dict(marker="o", color="green", markersize=3, linestyle=""),
+              "missed": dict(marker="x", color="red", markersize=7, linestyle=""),
               "undecided": dict(marker="o", markerfacecolor="none", color="black",
                                 markersize=7, linestyle="")}
     for judged, style in styles.items():
-        where = [(size, middle) for size, middle, _, _, low, high in points
-                 if reported(size) and verdict(goal, low, high) == judged]
+        where = [(size, middle) for size, middle, *_, judged_ in points if judged_ == judged]
         if where:
             label = f"{judged} (against its goal)" if judged not in marked else None
             axes.plot(*zip(*where), label=label, **style)
@@ -248,6 +248,56 @@ def time_plot(results, configurations, caches, path):
          "\ndotted: where each data cache fills", "ns_per_element", TIME_LINES, finish)
 
 
+def verdict_map(results, configurations, path, small=False):
+    """Every goal cell, rows by sizes, a panel per configuration, coloured
+    by verdict and labelled with its median; small: one panel, each cell
+    the share of configurations met."""
+    lines = [(row.name, peer, f"{plain(row.label)}, {plain(PEER_NAMES.get(peer, peer))}")
+             for row in rows() for peer, goal in row.peers if goal is not None]
+    sizes = [0] + DESIGN["goal_sizes"]
+    colours = {"met": "#7fc97f", "missed": "#f0027f", "undecided": "#fdc086", None: "#eeeeee"}
+    shown = [None] if small else configurations
+    columns = 1 if small else min(3, len(shown))
+    count = -(-len(shown) // columns)
+    figure, grid = plt.subplots(count, columns, squeeze=False, figsize=(
+        4.5 * columns + 2.5, 0.16 * len(lines) * count + 1))
+    for axes in grid.flat[len(shown):]:
+        axes.set_visible(False)
+    for number, (configuration, axes) in enumerate(zip(shown, grid.flat)):
+        for y, (row, peer, _) in enumerate(lines):
+            for x, size in enumerate(sizes):
+                found = [results.get((c, row, peer, size, "ratio")) for c in
+                         (configurations if small else [configuration])]
+                found = [f for f in found if f]
+                if small:
+                    met = sum(f[6] == "met" for f in found)
+                    colour = plt.cm.RdYlGn(met / len(found)) if found else colours[None]
+                    text = f"{met}/{len(found)}" if found else ""
+                else:
+                    colour = colours[found[0][6]] if found else colours[None]
+                    text = f"{found[0][0]:.2f}" if found else ""
+                axes.add_patch(plt.Rectangle((x, y), 1, 1, color=colour))
+                axes.text(x + 0.5, y + 0.5, text, ha="center", va="center", fontsize=5)
+        axes.set_xlim(0, len(sizes))
+        axes.set_ylim(len(lines), 0)
+        axes.set_xticks([x + 0.5 for x in range(len(sizes))],
+                        ["no size" if s == 0 else f"{s:,}" for s in sizes], fontsize=5,
+                        rotation=45)
+        axes.set_yticks([y + 0.5 for y in range(len(lines))],
+                        [line[2] for line in lines] if number % columns == 0 else [],
+                        fontsize=5)
+        axes.set_xlabel("elements", fontsize=6)
+        axes.set_title("share of configurations met" if small else configuration, fontsize=7)
+    handles = [plt.Rectangle((0, 0), 1, 1, color=c) for c in colours.values()]
+    figure.legend(handles, ["met", "missed", "undecided", "no goal, or not measured"],
+                  loc="lower center", ncol=4, fontsize=6, frameon=False)
+    figure.suptitle("Every goal cell's verdict, labelled with its median ratio"
+                    if not small else "Goal cells met, of the configurations", fontsize=8)
+    figure.tight_layout(rect=(0, 0.03, 1, 0.97))
+    figure.savefig(path, metadata={"Date": None})
+    plt.close(figure)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("results", nargs="?")
@@ -279,6 +329,8 @@ def main():
     for name, plot_name, title in RATIO_PLOTS:
         ratio_plot(results, configurations, caches, out / name, title, ratio_lines(plot_name))
     time_plot(results, configurations, caches, out / "ns-per-element.svg")
+    verdict_map(results, configurations, out / "verdicts.svg")
+    verdict_map(results, configurations, out / "verdicts-small.svg", small=True)
     print(f"plots in {out}")
 
 

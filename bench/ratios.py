@@ -29,13 +29,13 @@ one repetition of one run of one build, where the two are interleaved with
 every other benchmark) or `ns_per_element` (the peer's own time per element;
 the peer `Checked` is the vector itself). `median` is the median over the
 builds (placements) of each build's median, what a user's build can expect;
-`low` and `high` bound it at CONFIDENCE, by a bootstrap that draws the
-placements and, within each, its repetitions; `lowest` and `highest` are the
+`low` and `high` bound it at the design's confidence, by a bootstrap that
+draws the placements (DESIGN); `lowest` and `highest` are the
 builds' own medians at the ends, and `builds` how many there are.
 
-A cell with a goal is met where its interval lies at or under the goal,
-missed where it lies above, and undecided otherwise, all as the tables show
-them (two decimals). A row's peer without a goal has a reason instead (its
+A cell with a goal is judged from its unrounded bootstrap (`p_met`,
+`p_missed`, `verdict`; judge): met, missed or undecided, with every goal cell
+of the run in one family. A row's peer without a goal has a reason instead (its
 `reasons`).
 """
 import argparse
@@ -44,6 +44,8 @@ import csv
 import gzip
 import io
 import json
+import math
+import pathlib
 import statistics
 import subprocess
 import sys
@@ -144,14 +146,29 @@ PEER_NAMES = {
 }
 # What a row's `bound` says in the tables.
 BOUNDS = {"latency": "bound by latency"}
-# The verdicts' confidence, and how many draws the bootstrap makes.
-CONFIDENCE = 0.95
-RESAMPLES = 2000
-# The goals hold at the program's own length and from this size up; below
-# it a loop's set-up is most of its time.
-GOALS_FROM = 64
+# The design, fixed before measuring (bench/README.md, *Method*, says how
+# the noise figure set it): every goal cell gets `builds` builds at other
+# code placements, `repetitions` of at least `min_time` s each, and its
+# verdict; the replication is a second such run at the other placements.
+# Verdicts: Benjamini-Hochberg at `false_rate` over every goal cell, for
+# "met" and for "missed" apart, on bootstrap p-values.
+DESIGN = {
+    "builds": 31, "repetitions": 9, "min_time": 0.002, "confidence": 0.95,
+    "resamples": 20000, "seed": 0, "false_rate": 0.05,
+    "multiplicity": "Benjamini-Hochberg over every goal cell of a run, met and missed apart",
+    # Inside the caches, where a check can show, and two sizes past L2.
+    "goal_sizes": [15, 64, 256, 1024, 4096, 16384, 65536, 1048576, 4194304],
+    # The other sizes are curves only: fewer builds, no verdict.
+    "curve_builds": 4, "side_by_side": 8,
+    # The run's parts, each under an hour: a configuration goes to the first
+    # whose pattern it matches.
+    "parts": [("debug", r"-O0|-Og"), ("gcc", r"^GCC"), ("clang", r".")],
+    # Seconds a build takes to compile and to run the goal sizes, and the
+    # curve sizes, as GCC 12 -O2 and -O0 took them here.
+    "build_seconds": {"optimised": (8, 32, 85), "debug": (8, 71, 170)},
+}
 FIELDS = ["configuration", "row", "peer", "size", "measure", "median", "low", "high",
-          "lowest", "highest", "builds"]
+          "lowest", "highest", "builds", "p_met", "p_missed", "verdict"]
 SAMPLE_FIELDS = ["configuration", "row", "variant", "size", "placement", "run", "times"]
 
 
@@ -178,20 +195,27 @@ def rows():
     return result
 
 
-def shown(value):
-    """A ratio as the tables show it, and as the verdicts judge it."""
-    return float(f"{value:.2f}")
+def goals():
+    """(row, peer) -> goal, None where it has none."""
+    return {(row.name, peer): goal for row in rows() for peer, goal in row.peers}
 
 
-def verdict(goal, low, high):
-    """'met' where the interval [low, high] lies at or under the goal,
-    'missed' where it lies above, 'undecided' where it holds the goal, all
-    as shown; None without a goal."""
-    if goal is None:
-        return None
-    if shown(high) <= goal:
-        return "met"
-    return "missed" if shown(low) > goal else "undecided"
+def judge(p_met, p_missed, rate=None):
+    """The verdicts of a family of cells from their bootstrap p-values:
+    'met' where Benjamini-Hochberg at `rate` rejects "at or above the goal",
+    'missed' where it rejects "at or under", 'undecided' otherwise."""
+    import numpy  # Debian 12's scipy has no Benjamini-Hochberg of its own
+
+    def rejected(p):
+        p = numpy.asarray(p, dtype=float)
+        order = numpy.argsort(p, kind="stable")
+        under = p[order] <= (rate or DESIGN["false_rate"]) * numpy.arange(1, len(p) + 1) / len(p)
+        found = numpy.zeros(len(p), dtype=bool)
+        found[order[:under.nonzero()[0].max() + 1 if under.any() else 0]] = True
+        return found
+
+    return ["met" if m else "missed" if x else "undecided"
+            for m, x in zip(rejected(p_met), rejected(p_missed))]
 
 
 MARKS = {"met": "", "missed": "*", "undecided": "?", None: ""}
@@ -260,22 +284,83 @@ def read_samples(path):
         return list(csv.DictReader(f))
 
 
-def interval(groups, seed):
-    """The median over groups (placements) of each group's median, and its
-    bounds at CONFIDENCE, by a bootstrap that draws the groups and, within
-    each, its values."""
-    import numpy  # Debian's python3-numpy; only the summary needs it
+def interval(groups, seed, goal=None):
+    """The median over groups (builds) of each group's median, its bounds at
+    the design's confidence and, against a goal, the p-values of "at or
+    above" and of "at or under" it, from a bootstrap that draws the builds:
+    they are the independent units, and each build's median already holds
+    its repetitions' noise."""
+    import numpy  # Debian's python3-numpy and python3-scipy; only the summary needs them
+    from scipy.stats import binom
 
-    generator = numpy.random.default_rng(seed)
-    groups = [numpy.asarray(group, dtype=float) for group in groups]
-    drawn = numpy.column_stack([
-        numpy.median(generator.choice(group, (RESAMPLES, len(group))), axis=1)
-        for group in groups])
-    picks = generator.integers(len(groups), size=drawn.shape)
-    middles = numpy.median(numpy.take_along_axis(drawn, picks, axis=1), axis=1)
-    tail = (1 - CONFIDENCE) / 2 * 100
-    low, high = numpy.percentile(middles, [tail, 100 - tail])
-    return statistics.median(numpy.median(group) for group in groups), low, high
+    own = numpy.sort([numpy.median(group) for group in groups])
+    tail = (1 - DESIGN["confidence"]) / 2
+    if len(own) % 2:
+        # An odd count's median is the middle one: its bootstrap is exact,
+        # at least half the draws at or under a value, and no seed moves it.
+        half = len(own) // 2
+
+        def share(count):
+            return binom.sf(half, len(own), count / len(own))
+        under = share(numpy.arange(1, len(own) + 1))
+        low, high = own[numpy.argmax(under >= tail)], own[numpy.argmax(under >= 1 - tail)]
+        p_met, p_missed = (share(numpy.sum(own >= goal)), share(numpy.sum(own <= goal))
+                           ) if goal is not None else (None, None)
+        return numpy.median(own), low, high, p_met, p_missed
+    generator = numpy.random.default_rng([DESIGN["seed"], seed])
+    drawn = numpy.median(own[generator.integers(len(own), size=(DESIGN["resamples"],
+                                                                 len(own)))], axis=1)
+    low, high = numpy.percentile(drawn, [tail * 100, 100 - tail * 100])
+    if goal is None:
+        return numpy.median(own), low, high, None, None
+    # Unrounded, with the draw itself counted, so that no p-value is 0.
+    return (numpy.median(own), low, high, (1 + numpy.sum(drawn >= goal)) / (len(drawn) + 1),
+            (1 + numpy.sum(drawn <= goal)) / (len(drawn) + 1))
+
+
+def fits(row, size, l2):
+    """Whether a row's arrays at this size fit in an L2 of `l2` bytes."""
+    vectors = {r.name: r.vectors for r in rows()}.get(row, 1)
+    return l2 is None or vectors * 4 * max(size, 1) <= l2
+
+
+def noise(lines, l2):
+    """The noise figure of the goal cells that fit in L2, from the samples:
+    the spread (interquartile, as a standard deviation) of log ratios across
+    builds (of each build's median) and across one build's repetitions, the
+    median and 75th percentile over the cells; and what the design resolves
+    with it: the ratio under which a cell is met four times in five."""
+    import numpy
+
+    def spread(values):
+        return float(numpy.subtract(*numpy.percentile(values, [75, 25])) / 1.349)
+
+    goal_of, builds, repetitions = goals(), [], []
+    for (_, row, peer, size, measure), by in cell_values(lines).items():
+        if measure == "ratio" and goal_of.get((row, peer)) and reported(size) and fits(
+                row, size, l2):
+            logs = [numpy.log(values) for values in by.values()]
+            builds.append(spread([numpy.median(values) for values in logs]))
+            repetitions.append(numpy.median([spread(values) for values in logs]))
+    if not builds:
+        return {"cells": 0}
+    normal = statistics.NormalDist()
+    z = normal.inv_cdf(1 - (1 - DESIGN["confidence"]) / 2) + normal.inv_cdf(0.8)
+    found = {"cells": len(builds)}
+    for name, values in (("across_builds", builds), ("across_repetitions", repetitions)):
+        found[name] = {"median": round(float(numpy.median(values)), 4),
+                       "p75": round(float(numpy.percentile(values, 75)), 4)}
+    # The median of B builds' medians: its standard error about 1.25 sigma
+    # over the root of B; met where the ratio lies z of them under the goal.
+    for which in ("median", "p75"):
+        sigma = found["across_builds"][which]
+        found[f"met_under_at_{which}_noise"] = round(
+            1.05 * math.exp(-z * 1.2533 * sigma / math.sqrt(DESIGN["builds"])), 3)
+        found[f"builds_to_resolve_1.00_at_{which}_noise"] = math.ceil(
+            (z * 1.2533 * sigma / math.log(1.05)) ** 2)
+    resolved = math.log(1.05) * math.sqrt(DESIGN["builds"]) / (z * 1.2533)
+    found["share_resolving_1.00"] = round(float(numpy.mean(numpy.array(builds) <= resolved)), 2)
+    return found
 
 
 def cell_values(lines):
@@ -304,18 +389,25 @@ def cell_values(lines):
 
 def summarise(lines):
     """The results CSV's lines from the samples' (see the top of this
-    file)."""
+    file), the goal cells judged together as one family."""
+    found, goal_of = [], goals()
     for key, by_placement in sorted(cell_values(lines).items()):
         groups = [by_placement[p] for p in sorted(by_placement)]
-        if key[4] == "ratio":
-            seed = zlib.crc32("|".join(map(str, key)).encode())
-            middle, low, high = interval(groups, seed)
-        else:
-            middle = statistics.median(statistics.median(g) for g in groups)
-            low = high = middle
         own = [statistics.median(g) for g in groups]
-        yield dict(zip(FIELDS, [*key, *(f"{v:.6g}" for v in (middle, low, high, min(own),
-                                                              max(own))), len(groups)]))
+        goal = goal_of.get(key[1:3]) if key[4] == "ratio" and reported(key[3]) else None
+        middle, low, high, p_met, p_missed = (
+            interval(groups, zlib.crc32("|".join(map(str, key)).encode()), goal)
+            if key[4] == "ratio" else (statistics.median(own), *[statistics.median(own)] * 2,
+                                       None, None))
+        found.append(dict(zip(FIELDS, [*key, *(f"{v:.6g}" for v in (middle, low, high, min(own),
+                                                                      max(own))), len(groups),
+                                       *("" if p is None else f"{p:.6g}"
+                                         for p in (p_met, p_missed)), ""])))
+    judged = [line for line in found if line["p_met"]]
+    for line, verdict_ in zip(judged, judge([float(l["p_met"]) for l in judged],
+                                            [float(l["p_missed"]) for l in judged])):
+        line["verdict"] = verdict_
+    return found
 
 
 def read(*paths):
@@ -328,7 +420,8 @@ def read(*paths):
             for line in csv.DictReader(f):
                 key = (line["configuration"], line["row"], line["peer"], int(line["size"]),
                        line["measure"])
-                results[key] = (*(float(line[k]) for k in FIELDS[5:10]), int(line["builds"]))
+                results[key] = (*(float(line[k]) for k in FIELDS[5:10]), int(line["builds"]),
+                                line.get("verdict") or None)
                 if line["configuration"] not in configurations:
                     configurations.append(line["configuration"])
     return results, configurations
@@ -336,7 +429,7 @@ def read(*paths):
 
 def reported(size):
     """Whether a goal holds at this size (0: a row without sizes)."""
-    return size in (0, 15) or size >= GOALS_FROM
+    return size == 0 or size in DESIGN["goal_sizes"]
 
 
 def cells(results, configurations, smallest=0):
@@ -353,9 +446,8 @@ def cells(results, configurations, smallest=0):
                                    and k[4] == "ratio"):
                     if size < smallest or not reported(size):
                         continue
-                    _, low, high, *_ = results[(configuration, row.name, peer, size, "ratio")]
                     found.append((configuration, row, peer, size, goal,
-                                  verdict(goal, low, high)))
+                                  results[(configuration, row.name, peer, size, "ratio")][6]))
     return found
 
 
@@ -364,7 +456,7 @@ def heading(results):
     the marks mean."""
     builds = sorted({v[5] for v in results.values()})
     counts = " or ".join(str(b) for b in builds)
-    return (f"median over {counts} builds per configuration [its {CONFIDENCE:.0%} interval]; "
+    return (f"median over {counts} builds per configuration [its {DESIGN['confidence']:.0%} interval]; "
             f"* marks a missed goal (the interval above it), ? an undecided one (the "
             f"interval holds it)")
 
@@ -393,7 +485,7 @@ def table(results, configurations, sizes, markdown):
                         cells_shown.append("")
                         continue
                     middle, low, high, *_ = cell
-                    mark = MARKS[verdict(goal, low, high)]
+                    mark = MARKS[cell[6]]
                     cells_shown.append(f"{middle:.2f}{mark} [{low:.2f}-{high:.2f}]")
                 if row.bound:
                     target = BOUNDS.get(row.bound, f"bound by {row.bound}")
@@ -416,7 +508,7 @@ def listing(results, configurations, smallest, which):
                                                                smallest):
         if judged != which:
             continue
-        middle, low, high, _, _, builds = results[(configuration, row.name, peer, size,
+        middle, low, high, _, _, builds, _ = results[(configuration, row.name, peer, size,
                                                    "ratio")]
         lines.append(f"| {configuration} | {row.label} | {PEER_NAMES.get(peer, peer)} | "
                      f"{size:,} | {middle:.2f} [{low:.2f}-{high:.2f}] | {goal:.2f} | {builds} |")
@@ -447,30 +539,56 @@ def verdicts(results, configurations, smallest):
             f"{judged['undecided']:,} undecided")
 
 
-def claim(results, configurations, what, smallest, largest):
+def claim(results, configurations, what, smallest, largest, l2=None):
     """The verdicts of some rows against their peers ("Row:Peer,Row" as for
-    span) in words: how many cells are met, where the missed ones are, by
-    configuration and size, and how many are undecided."""
+    span) in words, the cells that fit in L2 apart from those beyond: how
+    many are met, where the missed ones are, by configuration and size, and
+    how many are undecided."""
     wanted = {(row, peer or "Raw") for row, _, peer in
               (part.partition(":") for part in what.split(","))}
     judged = [c for c in cells(results, configurations, smallest)
               if (c[1].name, c[2]) in wanted and c[3] <= largest]
     if not judged:
         sys.exit(f"{what}: no cell with a goal in the chosen configurations and sizes")
-    met = sum(c[5] == "met" for c in judged)
-    text = ("met in its one cell" if met == len(judged) == 1
-            else f"met in all {len(judged):,} cells" if met == len(judged)
-            else f"met in {met:,} of {len(judged):,} cells")
-    where = {}
-    for configuration, row, peer, size, _, verdict_ in judged:
-        if verdict_ == "missed":
-            where.setdefault(configuration, set()).add(size)
-    if where:
-        text += "; missed on " + "; ".join(
-            c + (" at " + ", ".join(f"{s:,}" for s in sorted(sizes)) if sizes != {0} else "")
-            for c, sizes in where.items())
+    texts = []
+    for inside in (True, False):
+        chosen = [c for c in judged if fits(c[1].name, c[3], l2) == inside]
+        if not chosen:
+            continue
+        met = sum(c[5] == "met" for c in chosen)
+        text = (f"met in {'its one cell' if len(chosen) == 1 else 'all ' + format(met, ',') + ' cells'}"
+                if met == len(chosen) else f"met in {met:,} of {len(chosen):,} cells")
+        text += ("" if l2 is None else " that fit in L2" if inside else " beyond L2")
+        where = {}
+        for configuration, _, _, size, _, verdict_ in chosen:
+            if verdict_ == "missed":
+                where.setdefault(configuration, set()).add(size)
+        if where:
+            text += " (missed on " + "; ".join(
+                c + (" at " + ", ".join(f"{s:,}" for s in sorted(sizes)) if sizes != {0}
+                     else "") for c, sizes in where.items()) + ")"
+        texts.append(text)
     undecided = sum(c[5] == "undecided" for c in judged)
-    return text + (f"; {undecided:,} undecided" if undecided else "")
+    return "; ".join(texts) + (f"; {undecided:,} undecided" if undecided else "")
+
+
+def agreement(results, replication, configurations):
+    """How many goal cells' verdicts agree between the two runs, in words."""
+    def verdicts_of(found):
+        return {(c[0], c[1].name, c[2], c[3]): c[5] for c in cells(found, configurations)}
+    first, second = verdicts_of(results), verdicts_of(replication)
+    second = {key: verdict_ for key, verdict_ in second.items() if key in first}
+    same = sum(first[key] == verdict_ for key, verdict_ in second.items())
+    return f"{same:,} of {len(second):,} verdicts agree across the two runs"
+
+
+def level2(results_path):
+    """The L2's size in bytes from the machine record beside a results CSV."""
+    record = pathlib.Path(results_path).with_suffix(".json")
+    if record.exists():
+        return next((c["bytes"] for c in json.loads(record.read_text())["caches"]
+                     if c["level"] == 2), None)
+    return None
 
 
 def reasons():
@@ -519,6 +637,8 @@ def main():
                         help="the lowest and highest median of these rows and peers instead")
     parser.add_argument("--claim", metavar="ROW:PEER",
                         help="the verdicts of these rows and peers in words instead")
+    parser.add_argument("--agreement", metavar="REPLICATION_CSV",
+                        help="how many verdicts agree with this run's instead")
     parser.add_argument("--reasons", action="store_true",
                         help="the peers without a goal, and why, instead")
     parser.add_argument("--measure", default="ratio", choices=["ratio", "ns_per_element"])
@@ -539,7 +659,9 @@ def main():
         chosen = args.configurations.split(",") if args.configurations else configurations
         print(span(results, chosen, args.span, args.smallest, args.largest, args.measure)
               if args.span else claim(results, chosen, args.claim, args.smallest,
-                                      args.largest))
+                                      args.largest, level2(args.results[0])))
+    elif args.agreement:
+        print(agreement(results, read(args.agreement)[0], configurations))
     elif args.reasons:
         print(reasons())
     else:

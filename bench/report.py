@@ -46,9 +46,14 @@ FIGURE = re.compile(r"(?<![\w.])\d+(?:\.\d+)?%|(?<![\w.])\d+\.\d+(?![\w.]*\d)")
 # vector throws, and versions, which follow their program's name.
 GOALS = {"1.03", "1.05", "1.10", "1.25", "0.70", "5%", "95%", "12.5"}
 VERSION = re.compile(r"(?:CMake|Ninja|MSVC|License|Benchmark|version) (?:\d+\.\d+ (?:to|or) )?$")
-# Words that state how a row compares with its peer: only the verdicts may.
-VERDICT_WORDS = re.compile(r"\b(?:costs? what|runs? as fast|runs? as (?:`|std)|as fast as|no "
-                           r"slower|keeps? no check|the check is free|is even with)\b")
+# Words that state how a row compares with its peer, or how much faster or
+# slower something is: only the verdicts and the figures made from the data
+# may.
+VERDICT_WORDS = re.compile(
+    r"\b(?:costs? what|runs? as fast|runs? as (?:`|std)|as (?:fast|slow|quick) as|no slower|"
+    r"keeps? no check|the check is free|is even with|costs? nothing|for free|a (?:quarter|"
+    r"third|fifth|tenth)|twice|thrice|half|halves|halved|doubles|doubled|(?:two|three|four|ten) "
+    r"times)\b", re.IGNORECASE)
 
 
 def run(command):
