@@ -1,43 +1,27 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
-"""Builds the benchmark for each compiler and optimisation level, each with
-its code in several places, runs every build once, and keeps every
-repetition of every benchmark in the samples file beside the CSV, from which
-it writes the results (both formats are in ratios.py) beside a record of
-the machine, then prints the ratios. Where a loop sits in the code can by
-itself double its time on these machines, so a ratio from one build decides
-nothing.
+"""Builds the benchmark for each configuration with its code at several
+placements (where a loop sits can by itself double its time here, so one
+build decides nothing), runs every build, keeps every repetition in the
+samples file beside the CSV and writes the results (ratios.py) and a record
+of the machine. The design (ratios.DESIGN) fixes every number:
 
-    matrix.py --sweep [--part NAME] [--rows REGEX] [--smoke] [--side-by-side N] [...]
-    matrix.py --replicate [--part NAME] [...]
-    matrix.py --design
+    matrix.py --sweep [--part NAME] [--rows REGEX] [--smoke] [...]  # the parts not done
+    matrix.py --replicate [--part NAME] [...]  # the same at the other placements
+    matrix.py --design           # the design, its noise figure and budget, as JSON
     matrix.py --program BENCHMARK [--smoke] [--out CSV]
     matrix.py --describe RECORD_JSON
 
-The design (ratios.DESIGN) fixes every number: --sweep runs its parts, each
-a group of configurations at the design's builds and goal sizes, and the
-curves (the other sizes, at fewer builds), each part under an hour; each
-part's samples join the samples file and its results are written, so that
-a part can be committed on its own, and a sweep run again skips the parts
-the machine record lists as done (--part runs one again). --replicate runs
-the same parts at the other placements, as a run of its own
-(replication.csv beside the CSV). No cell is measured again for its
-verdict. --rows: only the rows whose names match, for rows that are new or
-changed, their lines replaced. --design: the design record, with the noise
-figure of the committed samples and the budget, as JSON. --smoke: two
-placements, four sizes and brief runs, into the build folder, to show that
-everything builds and runs; its figures mean nothing. --program: one
-benchmark already built, run once at the tables' sizes, into the build
-folder unless --out says otherwise. --describe: the machine record as the
-README states it.
-
-Every build is made first, --jobs at a time; then the builds run,
---side-by-side at a time, each pinned to a CPU of its own. Each run also
-counts what is left of the checks in every row's function, at the first
-placement of each configuration (disassembly.py), into disassembly.csv
-beside the CSV. The i386 build is skipped where Debian's
-libbenchmark-dev:i386 is missing, and Clang 22's where clang++-22 is.
+A part is a group of configurations at the design's builds and goal sizes,
+or the curves (the other sizes at fewer builds); each joins its samples and
+writes the results, so that it can be committed alone, and the record lists
+it as done. No cell is measured again for its verdict. --rows: only these
+rows, new or changed. --smoke: two placements and four sizes, briefly, into
+the build folder; its figures mean nothing. --program: one build run once at
+the tables' sizes. Each part also counts what is left of the checks in each
+configuration's first build (disassembly.py). The i386 build is skipped
+where libbenchmark-dev:i386 is missing, and Clang 22's where clang++-22 is.
 """
 import argparse
 import concurrent.futures
@@ -167,7 +151,7 @@ def caches():
     return found
 
 
-def machine(configurations, seconds, mode, options):
+def machine(configurations, options):
     model = ""
     cpuinfo = pathlib.Path("/proc/cpuinfo")
     if cpuinfo.exists():
@@ -176,14 +160,12 @@ def machine(configurations, seconds, mode, options):
     siblings = pathlib.Path("/sys/devices/system/cpu/cpu0/topology/thread_siblings_list")
     compilers = sorted({c[1] for c in configurations})
     return {
-        "mode": mode,
         "cpu": model or platform.processor(),
         "cores": len([d for d in pathlib.Path("/sys/devices/system/cpu").glob("cpu[0-9]*")]),
         "core_cpu_list": siblings.read_text().strip() if siblings.exists() else "0",
         "caches": caches(),
         "compilers": {c: first_line([c, "--version"]) for c in compilers},
         "benchmark_options": options,
-        "seconds": round(seconds),
         "date": time.strftime("%Y-%m-%d"),
     }
 
@@ -318,11 +300,9 @@ def design(configurations, samples):
             "configurations": len(chosen), "builds": len(shifts), "cpu_seconds": cpu,
             "minutes": round(cpu / DESIGN["side_by_side"] / 60)}
     total = sum(part["cpu_seconds"] for part in record["parts"].values())
-    record["budget"] = (f"{total:,} CPU-seconds (configurations x builds x (compile + run), "
-                        f"the run each build's cells at {DESIGN['repetitions']} repetitions "
-                        f"of {DESIGN['min_time']} s and more), {DESIGN['side_by_side']} "
-                        f"builds side by side: {total / DESIGN['side_by_side'] / 60:.0f} "
-                        "minutes")
+    record["budget"] = (f"{total:,} CPU-seconds, configurations x builds x (compile + run), "
+                        f"{DESIGN['side_by_side']} side by side: "
+                        f"{total / DESIGN['side_by_side'] / 60:.0f} minutes")
     return record
 
 
@@ -401,7 +381,9 @@ def main():
     results_dir = SOURCE / "bench" / "results"
     if args.design:
         samples = read_samples(results_dir / "sweep-samples.csv.gz")
-        print(json.dumps(design(available(CONFIGURATIONS), samples), indent=2))
+        # Indented, as the README shows it.
+        print("\n".join("    " + line for line in json.dumps(
+            design(available(CONFIGURATIONS), samples), indent=1).splitlines()))
         return
     if not (args.sweep or args.replicate or args.program):
         parser.error("choose --sweep, --replicate, --design or --program")
@@ -431,8 +413,8 @@ def main():
         if args.smoke or "design" not in record:
             # A new sweep: the design fixed from the samples before it, and
             # none of them kept.
-            record = {**machine(configurations, 0, "sweep",
-                                {"min_time": min_time, "repetitions": repetitions}),
+            record = {**machine(configurations, {"min_time": min_time,
+                                                 "repetitions": repetitions}),
                       "design": design(configurations,
                                        read_samples(results_dir / "sweep-samples.csv.gz")),
                       "parts": {}}
@@ -443,7 +425,7 @@ def main():
                 run_part(args, part, out, record, run_options)
     results, names = read(out)
     print(f"results in {out}")
-    print(table(results, names, TABLE_SIZES, markdown=False))
+    print(table(results, names, TABLE_SIZES))
 
 
 if __name__ == "__main__":

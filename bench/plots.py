@@ -1,21 +1,16 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
-"""Draws the sweep's results as SVG plots, with Debian's python3-matplotlib:
-the checked vector's ratio to its peers over the number of elements, one
-panel per configuration, with the goal, each median's 95% interval as a
-band, the missed and undecided cells marked, and where each row's data fill
-each cache; and the nanoseconds per element of the vector, raw indexing and
-the memory's own limit.
+"""Draws the sweep's results as SVG plots (Debian's python3-matplotlib): the
+verdict of every goal cell, rows by sizes; the ratios over the number of
+elements, a panel per configuration, with the goal, each median's interval
+as a band, the verdicts marked and where each row's data fill each cache;
+and the nanoseconds per element against the memory's own limit. The rows
+are ratios.py's ROWS, each in the plot its `plot` field names; the machine
+record beside the CSV gives the caches. --png: a PNG beside each SVG.
 
     plots.py SWEEP_CSV [--out-dir DIR] [--png]
     plots.py --describe
-
---png draws each plot as PNG too, beside the SVG, to look at.
-
-The ratio plots draw the rows of ratios.py's ROWS, each in the plot its
-`plot` field names. The machine record beside the CSV (the same name, .json)
-gives the caches.
 """
 import argparse
 import json
@@ -54,6 +49,21 @@ def plain(text):
     return text.replace("`", "")
 
 
+# Lines a panel at most, so that each stays apart from the others.
+MOST_LINES = 4
+
+
+def ratio_plots():
+    """(file, title, lines) of each ratio plot, its lines split over as many
+    files as MOST_LINES asks: ratio-indexed.svg, ratio-indexed-2.svg, ..."""
+    for name, plot_name, title in RATIO_PLOTS:
+        lines = ratio_lines(plot_name)
+        for start in range(0, len(lines), MOST_LINES):
+            part = start // MOST_LINES + 1
+            yield (name.replace(".svg", f"-{part}.svg") if part > 1 else name, title,
+                   lines[start:start + MOST_LINES])
+
+
 def ratio_lines(plot_name):
     """(row, peer, label, goal, vectors) for every row of ROWS in this plot:
     each peer with a goal, and for a row with none, its first peer."""
@@ -76,8 +86,7 @@ def ratio_lines(plot_name):
 def describe():
     """What each ratio plot draws, in words, for the README."""
     out = []
-    for name, plot_name, _ in RATIO_PLOTS:
-        lines = ratio_lines(plot_name)
+    for name, _, lines in ratio_plots():
         goals = sorted({line[3] for line in lines if line[3] is not None})
         drawn = "; ".join(line[2] for line in lines)
         goal_text = (", and a red line at each goal (" + ", ".join(f"{g:.2f}" for g in goals) +
@@ -288,11 +297,13 @@ def verdict_map(results, configurations, path, small=False):
                         fontsize=5)
         axes.set_xlabel("elements", fontsize=6)
         axes.set_title("share of configurations met" if small else configuration, fontsize=7)
-    handles = [plt.Rectangle((0, 0), 1, 1, color=c) for c in colours.values()]
-    figure.legend(handles, ["met", "missed", "undecided", "no goal, or not measured"],
-                  loc="lower center", ncol=4, fontsize=6, frameon=False)
+    if not small:
+        figure.legend([plt.Rectangle((0, 0), 1, 1, color=c) for c in colours.values()],
+                      ["met", "missed", "undecided", "no goal, or not measured"],
+                      loc="lower center", ncol=4, fontsize=6, frameon=False)
     figure.suptitle("Every goal cell's verdict, labelled with its median ratio"
-                    if not small else "Goal cells met, of the configurations", fontsize=8)
+                    if not small else "Goal cells met, of the configurations; the colour is "
+                    "their share, red none, green all", fontsize=8)
     figure.tight_layout(rect=(0, 0.03, 1, 0.97))
     figure.savefig(path, metadata={"Date": None})
     plt.close(figure)
@@ -326,8 +337,8 @@ def main():
     # out the date).
     matplotlib.rcParams["svg.hashsalt"] = "checked-vector"
     matplotlib.rcParams["svg.fonttype"] = "none"
-    for name, plot_name, title in RATIO_PLOTS:
-        ratio_plot(results, configurations, caches, out / name, title, ratio_lines(plot_name))
+    for name, title, lines in ratio_plots():
+        ratio_plot(results, configurations, caches, out / name, title, lines)
     time_plot(results, configurations, caches, out / "ns-per-element.svg")
     verdict_map(results, configurations, out / "verdicts.svg")
     verdict_map(results, configurations, out / "verdicts-small.svg", small=True)

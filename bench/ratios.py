@@ -1,42 +1,18 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
-"""Prints the tables of the checked vector's ratios against its peers from
-results CSVs that matrix.py wrote: plain text, or the Markdown tables of
-bench/README.md, and the small queries the README's prose takes its figures
-from. A missed goal is marked, not failed: timings on a shared machine are
-no test.
-
-    ratios.py RESULTS_CSV... [--markdown] [--sizes 15,4096]
-    ratios.py RESULTS_CSV... --list missed|undecided [--from SIZE]
-    ratios.py RESULTS_CSV... --verdicts [--from SIZE]
-    ratios.py RESULTS_CSV... --summary missed|undecided [--from SIZE]
-    ratios.py RESULTS_CSV... --span ROW:PEER[,ROW:PEER] [--configurations A,B] [--from SIZE]
-              [--to SIZE] [--measure ns_per_element]
-    ratios.py RESULTS_CSV... --claim ROW:PEER[,ROW:PEER] [--configurations A,B] [--from SIZE]
-              [--to SIZE]
-    ratios.py RESULTS_CSV... --reasons
-
-A later CSV's cells replace an earlier one's. Each run of matrix.py keeps
-every repetition's time of every benchmark in the samples file beside the
-CSV (SAMPLES, gzipped; the format at read_samples), and the CSV is made from
-it (summarise), one line per configuration, row, peer, size and measure:
-
-    configuration,row,peer,size,measure,median,low,high,lowest,highest,builds
-
-`measure` is `ratio` (the checked vector's time over the peer's, both from
-one repetition of one run of one build, where the two are interleaved with
-every other benchmark) or `ns_per_element` (the peer's own time per element;
-the peer `Checked` is the vector itself). `median` is the median over the
-builds (placements) of each build's median, what a user's build can expect;
-`low` and `high` bound it at the design's confidence, by a bootstrap that
-draws the placements (DESIGN); `lowest` and `highest` are the
-builds' own medians at the ends, and `builds` how many there are.
-
-A cell with a goal is judged from its unrounded bootstrap (`p_met`,
-`p_missed`, `verdict`; judge): met, missed or undecided, with every goal cell
-of the run in one family. A row's peer without a goal has a reason instead (its
-`reasons`).
+"""The tables of the checked vector's ratios against its peers from the
+results CSVs that matrix.py wrote, and the small queries the README's prose
+takes its figures from (see main's options); a later CSV's cells replace an
+earlier one's. Each CSV is made from the samples file beside it (its format
+at read_samples) by summarise, a line per configuration, row, peer, size and
+measure (FIELDS): `ratio` (the vector's time over the peer's in the same
+repetition of one run of one build) or `ns_per_element` (the peer's own;
+`Checked` is the vector); `median` is the median over the builds of each
+build's median, what a user's build can expect; `low` and `high` its
+interval (interval); `lowest` and `highest` the builds' own medians at the
+ends; `p_met`, `p_missed` and `verdict` the judgement of a goal cell (judge).
+A missed goal is marked, not failed: timings on a shared machine are no test.
 """
 import argparse
 import collections
@@ -51,17 +27,12 @@ import subprocess
 import sys
 import zlib
 
-# Each row of the benchmark: its name, how it reads in a table, its peers with
-# the largest ratio against each that meets the goal, or (peer, None, why)
-# for a peer shown with no goal, and, where the defaults don't fit:
-# - bound: what sets the loop's pace instead of its own work (a chain of
-#   dependent additions, the memory's latency); such a row can't show what a
-#   check costs, so it has no goal, and the tables say what bounds it;
-# - plot: the plot that draws it (default: "indexed" where at or the hardened
-#   [] is a peer, "loops" otherwise);
-# - sizes: the sizes its tables show (default: TABLE_SIZES);
-# - vectors: how many arrays of the row's length it reads or writes, for
-#   where its data fill each cache (default 1; every element is 4 bytes).
+# Each row: its name, its label, its peers with the largest ratio against each
+# that meets the goal, or (peer, None, why) for one shown with no goal; where
+# the defaults don't fit, `bound`, what sets its pace instead of its own work
+# (it then has no goal), `plot` ("indexed" where at or the hardened [] is a
+# peer, "loops" otherwise), `sizes` (TABLE_SIZES) and `vectors`, the arrays
+# of its length it reads or writes (1, of 4-byte elements), for the caches.
 # A plain (name, label, peers) tuple is a row with every default.
 Row = collections.namedtuple("Row", "name label peers bound plot sizes vectors reasons",
                              defaults=(None, None, None, 1, None))
@@ -329,7 +300,7 @@ def noise(lines, l2):
     the spread (interquartile, as a standard deviation) of log ratios across
     builds (of each build's median) and across one build's repetitions, the
     median and 75th percentile over the cells; and what the design resolves
-    with it: the ratio under which a cell is met four times in five."""
+    with it: the ratio under which a cell is met with a chance of four in five."""
     import numpy
 
     def spread(values):
@@ -461,17 +432,11 @@ def heading(results):
             f"interval holds it)")
 
 
-def table(results, configurations, sizes, markdown):
-    """The ratio table: a line per row, peer and size, a column per
-    configuration. A row's own sizes replace `sizes`."""
-    lines = []
+def table(results, configurations, sizes):
+    """The ratio table in Markdown: a line per row, peer and size, a column
+    per configuration. A row's own sizes replace `sizes`."""
     header = ["checked vector", "against", "goal", *configurations]
-    if markdown:
-        lines.append("| " + " | ".join(header) + " |")
-        lines.append("|" + "---|" * len(header))
-    else:
-        lines.append(f"{header[0]:34} {header[1]:24} {header[2]:>7}  " +
-                     "  ".join(f"{c:>19}" for c in configurations))
+    lines = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
     for row in rows():
         for peer, goal in row.peers:
             for size in sorted({k[3] for k in results if k[1] == row.name and k[2] == peer}):
@@ -481,22 +446,12 @@ def table(results, configurations, sizes, markdown):
                 cells_shown = []
                 for configuration in configurations:
                     cell = results.get((configuration, row.name, peer, size, "ratio"))
-                    if cell is None:
-                        cells_shown.append("")
-                        continue
-                    middle, low, high, *_ = cell
-                    mark = MARKS[cell[6]]
-                    cells_shown.append(f"{middle:.2f}{mark} [{low:.2f}-{high:.2f}]")
-                if row.bound:
-                    target = BOUNDS.get(row.bound, f"bound by {row.bound}")
-                else:
-                    target = f"<= {goal:.2f}" if goal is not None else ""
-                if markdown:
-                    lines.append(f"| {what} | {PEER_NAMES.get(peer, peer)} | {target} | " +
-                                 " | ".join(cells_shown) + " |")
-                else:
-                    lines.append(f"{what:34} {peer:24} {target:>7}  " +
-                                 "  ".join(f"{c:>19}" for c in cells_shown))
+                    cells_shown.append(f"{cell[0]:.2f}{MARKS[cell[6]]} [{cell[1]:.2f}-"
+                                       f"{cell[2]:.2f}]" if cell else "")
+                target = (BOUNDS.get(row.bound, f"bound by {row.bound}") if row.bound
+                          else f"<= {goal:.2f}" if goal is not None else "")
+                lines.append(f"| {what} | {PEER_NAMES.get(peer, peer)} | {target} | " +
+                             " | ".join(cells_shown) + " |")
     return "\n".join(lines)
 
 
@@ -513,22 +468,6 @@ def listing(results, configurations, smallest, which):
         lines.append(f"| {configuration} | {row.label} | {PEER_NAMES.get(peer, peer)} | "
                      f"{size:,} | {middle:.2f} [{low:.2f}-{high:.2f}] | {goal:.2f} | {builds} |")
     return "\n".join(lines) if len(lines) > 2 else "none"
-
-
-def summary(results, configurations, smallest, which):
-    """A table of how many of each row's cells against each peer have the
-    verdict `which`, by configuration, of how many with a goal."""
-    counts = collections.OrderedDict()
-    for configuration, row, peer, _, _, judged in cells(results, configurations, smallest):
-        cell = counts.setdefault((row.label, peer), {}).setdefault(configuration, [0, 0])
-        cell[0] += judged == which
-        cell[1] += 1
-    lines = ["| checked vector | against | " + " | ".join(configurations) + " |",
-             "|---|---|" + "---|" * len(configurations)]
-    for (label, peer), by in counts.items():
-        shown_ = [f"{by[c][0]} of {by[c][1]}" if c in by else "" for c in configurations]
-        lines.append(f"| {label} | {PEER_NAMES.get(peer, peer)} | " + " | ".join(shown_) + " |")
-    return "\n".join(lines)
 
 
 def verdicts(results, configurations, smallest):
@@ -631,8 +570,6 @@ def main():
                         help="list every cell with this verdict instead")
     parser.add_argument("--verdicts", action="store_true",
                         help="count the cells met, missed and undecided instead")
-    parser.add_argument("--summary", choices=["missed", "undecided"],
-                        help="count each row's cells with this verdict instead")
     parser.add_argument("--span", metavar="ROW:PEER",
                         help="the lowest and highest median of these rows and peers instead")
     parser.add_argument("--claim", metavar="ROW:PEER",
@@ -653,8 +590,6 @@ def main():
         print(listing(results, configurations, args.smallest, args.list))
     elif args.verdicts:
         print(verdicts(results, configurations, args.smallest))
-    elif args.summary:
-        print(summary(results, configurations, args.smallest, args.summary))
     elif args.span or args.claim:
         chosen = args.configurations.split(",") if args.configurations else configurations
         print(span(results, chosen, args.span, args.smallest, args.largest, args.measure)
@@ -665,9 +600,8 @@ def main():
     elif args.reasons:
         print(reasons())
     else:
-        print(heading(results) + ("\n" if args.markdown else ""))
-        print(table(results, configurations, [int(s) for s in args.sizes.split(",")],
-                    args.markdown))
+        print(heading(results) + "\n")
+        print(table(results, configurations, [int(s) for s in args.sizes.split(",")]))
 
 
 if __name__ == "__main__":

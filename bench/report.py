@@ -2,29 +2,18 @@
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
 """Makes every generated part of the READMEs again from the committed data,
-and the plots, and either writes them in place or fails where they differ.
+and the plots, and writes them in place (--write) or fails with a diff where
+they differ (--check, as CI runs it). A generated part starts with the
+command that makes it, a script beside this one run in this folder, and
+ends at the next end marker; one on a single line is the output's one line:
 
-    report.py --check     # CI: exit 1, with a diff, where anything differs
-    report.py --write     # rewrite the generated parts and redraw the plots
+    <!-- make: ratios.py results/sweep.csv --markdown -->...<!-- end -->
 
-A generated part is marked in the Markdown by the command that makes it, a
-script beside this one run in this folder, and ends at the next end marker:
-
-    <!-- make: ratios.py results/sweep.csv --markdown -->
-
-    ...the command's output...
-
-    <!-- end -->
-
-A part on one line (a figure in a sentence) is the output's one line. The
-plots are drawn from PLOTS_FROM with Debian's interpreter (python3-matplotlib)
-and compared byte for byte; without matplotlib they are skipped, and said so.
-
-Outside the generated parts, code and code spans, the check also fails on a
-figure that could come from a measurement (a decimal or a percentage that
-is neither a goal nor a version after its program's name, see stray) and
-on words that state a verdict (VERDICT_WORDS): those come from the data, in
-a generated part, or not at all.
+The plots are drawn from PLOTS_FROM with Debian's interpreter and compared
+byte for byte; without matplotlib they are skipped, and said so. Outside the
+parts, code and code spans, the check also fails on a figure that could come
+from a measurement (a decimal or a percentage that is neither a goal nor a
+version, see stray) and on words that compare (VERDICT_WORDS).
 """
 import argparse
 import difflib
