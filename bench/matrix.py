@@ -52,16 +52,6 @@ SWEEP_SHIFTS = list(range(0, 2 * DESIGN["builds"], 2))
 REPLICATION_SHIFTS = [shift + 1 for shift in SWEEP_SHIFTS]
 
 
-def spread(shifts, n):
-    """n of the shifts, both ends among them and the rest evenly between, so
-    that fewer placements still cover the whole cycle of code alignment."""
-    if n >= len(shifts):
-        return list(shifts)
-    if n == 1:
-        return list(shifts[:1])
-    return [shifts[round(i * (len(shifts) - 1) / (n - 1))] for i in range(n)]
-
-
 CONFIGURATIONS = [
     # (name, compiler, optimisation, toolchain file)
     ("GCC -O2", "g++", "-O2", None),
@@ -130,11 +120,8 @@ def build_all(configurations, shifts, build_root, jobs):
 
 
 def first_line(command):
-    try:
-        done = subprocess.run(command, capture_output=True, text=True, check=False)
-        return done.stdout.splitlines()[0] if done.stdout else ""
-    except OSError:
-        return ""
+    done = subprocess.run(command, capture_output=True, text=True, check=False)
+    return (done.stdout.splitlines() or [""])[0]
 
 
 def caches():
@@ -171,10 +158,8 @@ def machine(configurations, options):
 
 
 def size_text(number):
-    for unit, scale in (("MiB", 1 << 20), ("KiB", 1 << 10)):
-        if number >= scale and number % scale == 0:
-            return f"{number // scale} {unit}"
-    return f"{number} bytes"
+    return next((f"{number // scale} {unit}" for unit, scale in (("MiB", 1 << 20), ("KiB", 1024))
+                 if number >= scale and number % scale == 0), f"{number} bytes")
 
 
 def side_by_side(record):
@@ -188,12 +173,8 @@ def describe(record):
     for cache in record["caches"]:
         kind = {"Data": " data", "Instruction": " instruction"}.get(cache["type"], "")
         sharing = cache.get("shared_cpu_list")
-        if sharing is None:
-            whose = "(sharing not recorded)"
-        elif sharing == record.get("core_cpu_list", "0"):
-            whose = "per core"
-        else:
-            whose = f"shared by CPUs {sharing}"
+        whose = ("(sharing not recorded)" if sharing is None else "per core"
+                 if sharing == record.get("core_cpu_list", "0") else f"shared by CPUs {sharing}")
         parts.append(f"{size_text(cache['bytes'])} L{cache['level']}{kind} {whose}")
     compilers = ", ".join(record["compilers"][c] for c in sorted(record["compilers"]))
     done = record.get("parts", {})
@@ -239,13 +220,10 @@ def cell_filters(names):
 
 
 def run_all(programs, filters, options, side_by_side):
-    """Every program run with its configuration's filter, `side_by_side`
-    at a time, each pinned to a CPU of its own: the samples file's lines.
-    This host's processors now and then run a loop at half speed, for a
-    fraction of a millisecond to many milliseconds, whatever this machine
-    is doing; so each cell is a short process of its own, its vector's and
-    peers' repetitions interleaved, and a slow spell mostly falls on both
-    sides of a ratio."""
+    """Every program run with its configuration's filter, `side_by_side` at
+    a time, each pinned to a CPU: the samples file's lines. Each cell is a
+    short process of its own, its vector's and peers' repetitions
+    interleaved, so that a slow spell of the processor falls on both sides."""
     cpus = sorted(os.sched_getaffinity(0))[-side_by_side:]
     free = queue.Queue()
     for cpu in cpus:
@@ -283,8 +261,9 @@ def parts(configurations, smoke=False):
     shifts = [SWEEP_SHIFTS[::16]] * 2 if smoke else [SWEEP_SHIFTS, REPLICATION_SHIFTS]
     found = [(("replicate-" if run else "") + name, run, chosen, shifts[run], True)
              for run in (0, 1) for name, chosen in groups.items()]
+    count = 1 if smoke else DESIGN["curve_builds"]
     return found + [("curves", 0, list(configurations),
-                     spread(SWEEP_SHIFTS, 1 if smoke else DESIGN["curve_builds"]), False)]
+                     SWEEP_SHIFTS[::len(SWEEP_SHIFTS) // count][:count], False)]
 
 
 def design(configurations, samples):
@@ -326,10 +305,7 @@ def run_part(args, part, out, record, run_options):
               else f"/(?!({sizes})$)[0-9]+$")
     if args.rows:
         wanted = f"^({args.rows})<.*({wanted})"
-    started = time.monotonic()
     programs = build_all(configurations, shifts, pathlib.Path(args.build_dir), args.jobs)
-    print(f"{name}: {len(programs)} builds in {time.monotonic() - started:.0f} s",
-          file=sys.stderr)
     started = time.monotonic()
     measured = [{**line, "run": run} for line in
                 run_all(programs, {c[0]: wanted for c in configurations}, run_options,
@@ -364,14 +340,12 @@ def main():
     mode_group.add_argument("--describe", metavar="RECORD_JSON")
     parser.add_argument("--part", help="this part alone, run again if done")
     parser.add_argument("--smoke", action="store_true")
-    parser.add_argument("--rows", help="only these rows (a regular expression of their names), "
-                        "replacing their lines")
+    parser.add_argument("--rows", help="only the rows whose names match, replacing their lines")
     parser.add_argument("--configurations", help="these alone, by name, separated by commas")
     parser.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1),
                         help="builds made side by side (default: 6, or fewer CPUs)")
-    parser.add_argument("--side-by-side", type=int, metavar="N",
-                        help="builds run at once, each on a CPU of its own (default: the "
-                        "design's; with --smoke, whose figures mean nothing, one a CPU)")
+    parser.add_argument("--side-by-side", type=int, metavar="N", help="builds run at once, "
+                        "a CPU each (default: the design's; with --smoke, one a CPU)")
     parser.add_argument("--build-dir", default=str(SOURCE / "build" / "bench-matrix"))
     parser.add_argument("--out", help="the CSV; its machine record goes beside it")
     args = parser.parse_args()

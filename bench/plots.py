@@ -7,12 +7,13 @@ elements, a panel per configuration, with the goal, each median's interval
 as a band, the verdicts marked and where each row's data fill each cache;
 and the nanoseconds per element against the memory's own limit. The rows
 are ratios.py's ROWS, each in the plot its `plot` field names; the machine
-record beside the CSV gives the caches. --png: a PNG beside each SVG.
+record beside the CSV gives the caches.
 
-    plots.py SWEEP_CSV [--out-dir DIR] [--png]
+    plots.py SWEEP_CSV [--out-dir DIR]
     plots.py --describe
 """
 import argparse
+import itertools
 import json
 import math
 import pathlib
@@ -22,7 +23,6 @@ from ratios import BOUNDS, DESIGN, PEER_NAMES, read, reported, rows
 # matplotlib, loaded by main() when there is something to draw, so that
 # --describe needs none.
 plt = None
-PNG = False
 
 # (file, the plot field of ROWS it draws, title).
 RATIO_PLOTS = [
@@ -54,8 +54,7 @@ MOST_LINES = 4
 
 
 def ratio_plots():
-    """(file, title, lines) of each ratio plot, its lines split over as many
-    files as MOST_LINES asks: ratio-indexed.svg, ratio-indexed-2.svg, ..."""
+    """(file, title, lines) of each ratio plot, MOST_LINES a file."""
     for name, plot_name, title in RATIO_PLOTS:
         lines = ratio_lines(plot_name)
         for start in range(0, len(lines), MOST_LINES):
@@ -192,8 +191,6 @@ def plot(results, configurations, caches, path, title, measure, lines, finish):
     # Room above for the title's two lines.
     figure.tight_layout(rect=(0, bottom, 1, 1 - 0.45 / figure.get_figheight()))
     figure.savefig(path, metadata={"Date": None})
-    if PNG:
-        figure.savefig(path.with_suffix(".png"), dpi=110)
     plt.close(figure)
 
 
@@ -260,50 +257,42 @@ def time_plot(results, configurations, caches, path):
 def verdict_map(results, configurations, path, small=False):
     """Every goal cell, rows by sizes, a panel per configuration, coloured
     by verdict and labelled with its median; small: one panel, each cell
-    the share of configurations met."""
+    the share of the configurations met."""
     lines = [(row.name, peer, f"{plain(row.label)}, {plain(PEER_NAMES.get(peer, peer))}")
              for row in rows() for peer, goal in row.peers if goal is not None]
     sizes = [0] + DESIGN["goal_sizes"]
     colours = {"met": "#7fc97f", "missed": "#f0027f", "undecided": "#fdc086", None: "#eeeeee"}
     shown = [None] if small else configurations
     columns = 1 if small else min(3, len(shown))
-    count = -(-len(shown) // columns)
-    figure, grid = plt.subplots(count, columns, squeeze=False, figsize=(
-        4.5 * columns + 2.5, 0.16 * len(lines) * count + 1))
+    figure, grid = plt.subplots(-(-len(shown) // columns), columns, squeeze=False, figsize=(
+        4.5 * columns + 2.5, 0.16 * len(lines) * -(-len(shown) // columns) + 1))
     for axes in grid.flat[len(shown):]:
         axes.set_visible(False)
     for number, (configuration, axes) in enumerate(zip(shown, grid.flat)):
-        for y, (row, peer, _) in enumerate(lines):
-            for x, size in enumerate(sizes):
-                found = [results.get((c, row, peer, size, "ratio")) for c in
-                         (configurations if small else [configuration])]
-                found = [f for f in found if f]
-                if small:
-                    met = sum(f[6] == "met" for f in found)
-                    colour = plt.cm.RdYlGn(met / len(found)) if found else colours[None]
-                    text = f"{met}/{len(found)}" if found else ""
-                else:
-                    colour = colours[found[0][6]] if found else colours[None]
-                    text = f"{found[0][0]:.2f}" if found else ""
-                axes.add_patch(plt.Rectangle((x, y), 1, 1, color=colour))
-                axes.text(x + 0.5, y + 0.5, text, ha="center", va="center", fontsize=5)
-        axes.set_xlim(0, len(sizes))
-        axes.set_ylim(len(lines), 0)
-        axes.set_xticks([x + 0.5 for x in range(len(sizes))],
-                        ["no size" if s == 0 else f"{s:,}" for s in sizes], fontsize=5,
-                        rotation=45)
-        axes.set_yticks([y + 0.5 for y in range(len(lines))],
-                        [line[2] for line in lines] if number % columns == 0 else [],
-                        fontsize=5)
+        for (y, (row, peer, _)), (x, size) in itertools.product(enumerate(lines),
+                                                                enumerate(sizes)):
+            found = [f for f in (results.get((c, row, peer, size, "ratio")) for c in
+                                 (configurations if small else [configuration])) if f]
+            met = sum(f[6] == "met" for f in found)
+            colour = (colours[None] if not found else plt.cm.RdYlGn(met / len(found)) if small
+                      else colours[found[0][6]])
+            axes.add_patch(plt.Rectangle((x, y), 1, 1, color=colour))
+            axes.text(x + 0.5, y + 0.5, "" if not found else f"{met}/{len(found)}" if small
+                      else f"{found[0][0]:.2f}", ha="center", va="center", fontsize=5)
+        axes.set(xlim=(0, len(sizes)), ylim=(len(lines), 0))
+        axes.set_xticks([x + 0.5 for x in range(len(sizes))], [
+            f"{s:,}" if s else "no size" for s in sizes], fontsize=5, rotation=45)
+        axes.set_yticks([y + 0.5 for y in range(len(lines))], [
+            line[2] for line in lines] if number % columns == 0 else [], fontsize=5)
         axes.set_xlabel("elements", fontsize=6)
         axes.set_title("share of configurations met" if small else configuration, fontsize=7)
     if not small:
         figure.legend([plt.Rectangle((0, 0), 1, 1, color=c) for c in colours.values()],
                       ["met", "missed", "undecided", "no goal, or not measured"],
                       loc="lower center", ncol=4, fontsize=6, frameon=False)
-    figure.suptitle("Every goal cell's verdict, labelled with its median ratio"
-                    if not small else "Goal cells met, of the configurations; the colour is "
-                    "their share, red none, green all", fontsize=8)
+    figure.suptitle("Goal cells met, of the configurations; the colour is their share, red "
+                    "none, green all" if small else "Every goal cell's verdict, labelled with "
+                    "its median ratio", fontsize=8)
     figure.tight_layout(rect=(0, 0.03, 1, 0.97))
     figure.savefig(path, metadata={"Date": None})
     plt.close(figure)
@@ -315,15 +304,13 @@ def main():
     parser.add_argument("--describe", action="store_true",
                         help="say what each ratio plot draws, drawing nothing")
     parser.add_argument("--out-dir", default=str(pathlib.Path(__file__).resolve().parent / "plots"))
-    parser.add_argument("--png", action="store_true", help="PNG beside each SVG, to look at")
     args = parser.parse_args()
     if args.describe:
         print(describe())
         return
     if not args.results:
         parser.error("a results CSV, or --describe")
-    global plt, PNG  # pylint: disable=global-statement
-    PNG = args.png
+    global plt  # pylint: disable=global-statement
     import matplotlib  # pylint: disable=import-outside-toplevel
     matplotlib.use("svg")
     import matplotlib.pyplot  # pylint: disable=import-outside-toplevel
@@ -333,8 +320,7 @@ def main():
     caches = json.loads(record.read_text())["caches"] if record.exists() else []
     out = pathlib.Path(args.out_dir)
     out.mkdir(parents=True, exist_ok=True)
-    # Stable output: the same data draws the same file (plot() also leaves
-    # out the date).
+    # The same data draws the same file (plot() also leaves out the date).
     matplotlib.rcParams["svg.hashsalt"] = "checked-vector"
     matplotlib.rcParams["svg.fonttype"] = "none"
     for name, title, lines in ratio_plots():

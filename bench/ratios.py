@@ -12,7 +12,6 @@ repetition of one run of one build) or `ns_per_element` (the peer's own;
 build's median, what a user's build can expect; `low` and `high` its
 interval (interval); `lowest` and `highest` the builds' own medians at the
 ends; `p_met`, `p_missed` and `verdict` the judgement of a goal cell (judge).
-A missed goal is marked, not failed: timings on a shared machine are no test.
 """
 import argparse
 import collections
@@ -117,12 +116,10 @@ PEER_NAMES = {
 }
 # What a row's `bound` says in the tables.
 BOUNDS = {"latency": "bound by latency"}
-# The design, fixed before measuring (bench/README.md, *Method*, says how
-# the noise figure set it): every goal cell gets `builds` builds at other
-# code placements, `repetitions` of at least `min_time` s each, and its
-# verdict; the replication is a second such run at the other placements.
-# Verdicts: Benjamini-Hochberg at `false_rate` over every goal cell, for
-# "met" and for "missed" apart, on bootstrap p-values.
+# The design, fixed before measuring (bench/README.md, *Method*, says how the
+# noise figure set it): every goal cell gets `builds` builds, `repetitions`
+# of at least `min_time` s, and a verdict (judge); the replication is a
+# second such run at the other placements.
 DESIGN = {
     "builds": 31, "repetitions": 9, "min_time": 0.002, "confidence": 0.95,
     "resamples": 20000, "seed": 0, "false_rate": 0.05,
@@ -265,28 +262,25 @@ def interval(groups, seed, goal=None):
     from scipy.stats import binom
 
     own = numpy.sort([numpy.median(group) for group in groups])
-    tail = (1 - DESIGN["confidence"]) / 2
-    if len(own) % 2:
-        # An odd count's median is the middle one: its bootstrap is exact,
-        # at least half the draws at or under a value, and no seed moves it.
-        half = len(own) // 2
-
+    tail, n = (1 - DESIGN["confidence"]) / 2, len(own)
+    if n % 2:
+        # An odd count's median is the middle one: its bootstrap is exact, at
+        # least half the draws at or under a value, and no seed moves it.
         def share(count):
-            return binom.sf(half, len(own), count / len(own))
-        under = share(numpy.arange(1, len(own) + 1))
+            return binom.sf(n // 2, n, count / n)
+        under = share(numpy.arange(1, n + 1))
         low, high = own[numpy.argmax(under >= tail)], own[numpy.argmax(under >= 1 - tail)]
-        p_met, p_missed = (share(numpy.sum(own >= goal)), share(numpy.sum(own <= goal))
-                           ) if goal is not None else (None, None)
-        return numpy.median(own), low, high, p_met, p_missed
-    generator = numpy.random.default_rng([DESIGN["seed"], seed])
-    drawn = numpy.median(own[generator.integers(len(own), size=(DESIGN["resamples"],
-                                                                 len(own)))], axis=1)
-    low, high = numpy.percentile(drawn, [tail * 100, 100 - tail * 100])
-    if goal is None:
-        return numpy.median(own), low, high, None, None
-    # Unrounded, with the draw itself counted, so that no p-value is 0.
-    return (numpy.median(own), low, high, (1 + numpy.sum(drawn >= goal)) / (len(drawn) + 1),
-            (1 + numpy.sum(drawn <= goal)) / (len(drawn) + 1))
+        p_values = (share(numpy.sum(own >= goal)), share(numpy.sum(own <= goal))
+                    ) if goal is not None else (None, None)
+    else:
+        drawn = numpy.median(own[numpy.random.default_rng([DESIGN["seed"], seed]).integers(
+            n, size=(DESIGN["resamples"], n))], axis=1)
+        low, high = numpy.percentile(drawn, [tail * 100, 100 - tail * 100])
+        # Unrounded, the draw itself counted, so that no p-value is 0.
+        p_values = ((1 + numpy.sum(drawn >= goal)) / (len(drawn) + 1),
+                    (1 + numpy.sum(drawn <= goal)) / (len(drawn) + 1)
+                    ) if goal is not None else (None, None)
+    return numpy.median(own), low, high, *p_values
 
 
 def fits(row, size, l2):
@@ -296,11 +290,10 @@ def fits(row, size, l2):
 
 
 def noise(lines, l2):
-    """The noise figure of the goal cells that fit in L2, from the samples:
-    the spread (interquartile, as a standard deviation) of log ratios across
-    builds (of each build's median) and across one build's repetitions, the
-    median and 75th percentile over the cells; and what the design resolves
-    with it: the ratio under which a cell is met with a chance of four in five."""
+    """The noise figure of the goal cells that fit in L2: the spread (the
+    interquartile range as a standard deviation) of log ratios across
+    builds' medians and across a build's repetitions, its median and 75th
+    percentile over the cells; and what the design resolves with it."""
     import numpy
 
     def spread(values):
@@ -315,14 +308,12 @@ def noise(lines, l2):
             repetitions.append(numpy.median([spread(values) for values in logs]))
     if not builds:
         return {"cells": 0}
-    normal = statistics.NormalDist()
-    z = normal.inv_cdf(1 - (1 - DESIGN["confidence"]) / 2) + normal.inv_cdf(0.8)
-    found = {"cells": len(builds)}
-    for name, values in (("across_builds", builds), ("across_repetitions", repetitions)):
-        found[name] = {"median": round(float(numpy.median(values)), 4),
-                       "p75": round(float(numpy.percentile(values, 75)), 4)}
-    # The median of B builds' medians: its standard error about 1.25 sigma
-    # over the root of B; met where the ratio lies z of them under the goal.
+    z = statistics.NormalDist().inv_cdf(1 - (1 - DESIGN["confidence"]) / 2) + 0.8416
+    found = {"cells": len(builds), **{name: {
+        "median": round(float(numpy.median(values)), 4),
+        "p75": round(float(numpy.percentile(values, 75)), 4)} for name, values in (
+            ("across_builds", builds), ("across_repetitions", repetitions))}}
+    # Met, four times in five, z standard errors (about 1.25 sigma / root B) under.
     for which in ("median", "p75"):
         sigma = found["across_builds"][which]
         found[f"met_under_at_{which}_noise"] = round(
@@ -330,8 +321,8 @@ def noise(lines, l2):
         found[f"builds_to_resolve_1.00_at_{which}_noise"] = math.ceil(
             (z * 1.2533 * sigma / math.log(1.05)) ** 2)
     resolved = math.log(1.05) * math.sqrt(DESIGN["builds"]) / (z * 1.2533)
-    found["share_resolving_1.00"] = round(float(numpy.mean(numpy.array(builds) <= resolved)), 2)
-    return found
+    return {**found, "share_resolving_1.00": round(float(numpy.mean(
+        numpy.array(builds) <= resolved)), 2)}
 
 
 def cell_values(lines):
@@ -347,14 +338,11 @@ def cell_values(lines):
     for (configuration, row, variant, size), runs in times.items():
         checked = times.get((configuration, row, "Checked", size), {})
         for (placement, run), values in runs.items():
-            per_element = found.setdefault((configuration, row, variant, size,
-                                            "ns_per_element"), {})
-            per_element.setdefault(placement, []).extend(v / max(size, 1) for v in values)
-            mine = checked.get((placement, run))
-            if variant != "Checked" and mine:
-                ratios = found.setdefault((configuration, row, variant, size, "ratio"), {})
-                ratios.setdefault(placement, []).extend(
-                    c / v for c, v in zip(mine, values))
+            found.setdefault((configuration, row, variant, size, "ns_per_element"), {}
+                             ).setdefault(placement, []).extend(v / max(size, 1) for v in values)
+            if variant != "Checked" and checked.get((placement, run)):
+                found.setdefault((configuration, row, variant, size, "ratio"), {}).setdefault(
+                    placement, []).extend(c / v for c, v in zip(checked[placement, run], values))
     return found
 
 
@@ -366,14 +354,12 @@ def summarise(lines):
         groups = [by_placement[p] for p in sorted(by_placement)]
         own = [statistics.median(g) for g in groups]
         goal = goal_of.get(key[1:3]) if key[4] == "ratio" and reported(key[3]) else None
-        middle, low, high, p_met, p_missed = (
-            interval(groups, zlib.crc32("|".join(map(str, key)).encode()), goal)
-            if key[4] == "ratio" else (statistics.median(own), *[statistics.median(own)] * 2,
-                                       None, None))
-        found.append(dict(zip(FIELDS, [*key, *(f"{v:.6g}" for v in (middle, low, high, min(own),
+        figures = (interval(groups, zlib.crc32("|".join(map(str, key)).encode()), goal)
+                   if key[4] == "ratio" else [statistics.median(own)] * 3 + [None, None])
+        found.append(dict(zip(FIELDS, [*key, *(f"{v:.6g}" for v in (*figures[:3], min(own),
                                                                       max(own))), len(groups),
-                                       *("" if p is None else f"{p:.6g}"
-                                         for p in (p_met, p_missed)), ""])))
+                                       *("" if p is None else f"{p:.6g}" for p in figures[3:]),
+                                       ""])))
     judged = [line for line in found if line["p_met"]]
     for line, verdict_ in zip(judged, judge([float(l["p_met"]) for l in judged],
                                             [float(l["p_missed"]) for l in judged])):
@@ -425,11 +411,9 @@ def cells(results, configurations, smallest=0):
 def heading(results):
     """The line above a table: how many builds each median is of, and what
     the marks mean."""
-    builds = sorted({v[5] for v in results.values()})
-    counts = " or ".join(str(b) for b in builds)
-    return (f"median over {counts} builds per configuration [its {DESIGN['confidence']:.0%} interval]; "
-            f"* marks a missed goal (the interval above it), ? an undecided one (the "
-            f"interval holds it)")
+    counts = " or ".join(str(b) for b in sorted({v[5] for v in results.values()}))
+    return (f"median over {counts} builds per configuration [its own {DESIGN['confidence']:.0%}"
+            f" interval]; * marks a missed goal, ? an undecided one (judge)")
 
 
 def table(results, configurations, sizes):
@@ -455,21 +439,6 @@ def table(results, configurations, sizes):
     return "\n".join(lines)
 
 
-def listing(results, configurations, smallest, which):
-    """Every cell from `smallest` up whose verdict is `which`."""
-    lines = ["| configuration | checked vector | against | size | median [interval] | goal "
-             "| builds |", "|---|---|---|---|---|---|---|"]
-    for configuration, row, peer, size, goal, judged in cells(results, configurations,
-                                                               smallest):
-        if judged != which:
-            continue
-        middle, low, high, _, _, builds, _ = results[(configuration, row.name, peer, size,
-                                                   "ratio")]
-        lines.append(f"| {configuration} | {row.label} | {PEER_NAMES.get(peer, peer)} | "
-                     f"{size:,} | {middle:.2f} [{low:.2f}-{high:.2f}] | {goal:.2f} | {builds} |")
-    return "\n".join(lines) if len(lines) > 2 else "none"
-
-
 def verdicts(results, configurations, smallest):
     """How many cells with a goal are met, missed and undecided."""
     judged = collections.Counter(c[5] for c in cells(results, configurations, smallest))
@@ -483,8 +452,7 @@ def claim(results, configurations, what, smallest, largest, l2=None):
     span) in words, the cells that fit in L2 apart from those beyond: how
     many are met, where the missed ones are, by configuration and size, and
     how many are undecided."""
-    wanted = {(row, peer or "Raw") for row, _, peer in
-              (part.partition(":") for part in what.split(","))}
+    wanted = pairs(what)
     judged = [c for c in cells(results, configurations, smallest)
               if (c[1].name, c[2]) in wanted and c[3] <= largest]
     if not judged:
@@ -495,8 +463,8 @@ def claim(results, configurations, what, smallest, largest, l2=None):
         if not chosen:
             continue
         met = sum(c[5] == "met" for c in chosen)
-        text = (f"met in {'its one cell' if len(chosen) == 1 else 'all ' + format(met, ',') + ' cells'}"
-                if met == len(chosen) else f"met in {met:,} of {len(chosen):,} cells")
+        every = "its one cell" if len(chosen) == 1 else f"all {met:,} cells"
+        text = f"met in {every if met == len(chosen) else f'{met:,} of {len(chosen):,} cells'}"
         text += ("" if l2 is None else " that fit in L2" if inside else " beyond L2")
         where = {}
         for configuration, _, _, size, _, verdict_ in chosen:
@@ -544,14 +512,15 @@ def reasons():
     return "\n".join(lines)
 
 
+def pairs(what):
+    """{(row, peer)} of "Row:Peer,Row", the peer Raw where none is named."""
+    return {(row, peer or "Raw") for row, _, peer in (p.partition(":") for p in what.split(","))}
+
+
 def span(results, configurations, what, smallest, largest, measure):
     """The lowest and highest median of some rows against their peers
-    ("Row:Peer,Row", the peer Raw where none is named) over the chosen
-    configurations and sizes, as "lowest-highest"."""
-    wanted = set()
-    for part in what.split(","):
-        row, _, peer = part.partition(":")
-        wanted.add((row, peer or "Raw"))
+    (pairs) over the chosen configurations and sizes, as "lowest-highest"."""
+    wanted = pairs(what)
     values = [v[0] for (c, r, p, size, m), v in results.items()
               if (r, p) in wanted and m == measure and c in configurations
               and smallest <= size <= largest]
@@ -566,18 +535,12 @@ def main():
     parser.add_argument("results", nargs="+")
     parser.add_argument("--markdown", action="store_true")
     parser.add_argument("--sizes", default=",".join(str(s) for s in TABLE_SIZES))
-    parser.add_argument("--list", choices=["missed", "undecided"],
-                        help="list every cell with this verdict instead")
-    parser.add_argument("--verdicts", action="store_true",
-                        help="count the cells met, missed and undecided instead")
-    parser.add_argument("--span", metavar="ROW:PEER",
-                        help="the lowest and highest median of these rows and peers instead")
-    parser.add_argument("--claim", metavar="ROW:PEER",
-                        help="the verdicts of these rows and peers in words instead")
-    parser.add_argument("--agreement", metavar="REPLICATION_CSV",
-                        help="how many verdicts agree with this run's instead")
-    parser.add_argument("--reasons", action="store_true",
-                        help="the peers without a goal, and why, instead")
+    # Each of these prints that instead of the table.
+    parser.add_argument("--verdicts", action="store_true", help="the counts of verdicts")
+    parser.add_argument("--span", metavar="ROW:PEER", help="the lowest and highest median")
+    parser.add_argument("--claim", metavar="ROW:PEER", help="the verdicts in words")
+    parser.add_argument("--agreement", metavar="REPLICATION_CSV", help="the runs' agreement")
+    parser.add_argument("--reasons", action="store_true", help="the peers without a goal")
     parser.add_argument("--measure", default="ratio", choices=["ratio", "ns_per_element"])
     parser.add_argument("--configurations", help="for --span: these alone, by commas")
     parser.add_argument("--from", dest="smallest", type=int, default=0, metavar="SIZE")
@@ -586,9 +549,7 @@ def main():
     results, configurations = read(*args.results)
     if not results:
         sys.exit(f"{args.results}: no results")
-    if args.list:
-        print(listing(results, configurations, args.smallest, args.list))
-    elif args.verdicts:
+    if args.verdicts:
         print(verdicts(results, configurations, args.smallest))
     elif args.span or args.claim:
         chosen = args.configurations.split(",") if args.configurations else configurations

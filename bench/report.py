@@ -9,11 +9,9 @@ ends at the next end marker; one on a single line is the output's one line:
 
     <!-- make: ratios.py results/sweep.csv --markdown -->...<!-- end -->
 
-The plots are drawn from PLOTS_FROM with Debian's interpreter and compared
-byte for byte; without matplotlib they are skipped, and said so. Outside the
-parts, code and code spans, the check also fails on a figure that could come
-from a measurement (a decimal or a percentage that is neither a goal nor a
-version, see stray) and on words that compare (VERDICT_WORDS).
+The plots (PLOTS_FROM, Debian's interpreter) are compared byte for byte, or
+skipped without matplotlib. Outside the parts and code, the check also fails
+on a figure that could be measured (stray) and on words that compare.
 """
 import argparse
 import difflib

@@ -191,16 +191,6 @@ class Samples(unittest.TestCase):
             self.assertEqual(first, path.read_bytes(), "no time stamp, and sorted")
 
 
-class Placements(unittest.TestCase):
-    def test_fewer_placements_cover_the_whole_cycle(self):
-        shifts = list(range(0, 64, 8))
-        self.assertEqual([0, 8, 24, 32, 48, 56], matrix.spread(shifts, 6))
-        self.assertEqual([0, 56], matrix.spread(shifts, 2))
-        self.assertEqual([0], matrix.spread(shifts, 1))
-        self.assertEqual(shifts, matrix.spread(shifts, 8))
-        self.assertEqual(shifts, matrix.spread(shifts, 20), "no more than there are")
-
-
 class Span(unittest.TestCase):
     """The README's prose figures: the lowest and highest median of chosen
     rows, peers, configurations and sizes."""
