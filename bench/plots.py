@@ -49,8 +49,7 @@ def plain(text):
     return text.replace("`", "")
 
 
-# Lines a panel at most, so that each stays apart from the others.
-MOST_LINES = 4
+MOST_LINES = 4  # lines a panel, so that each stays apart from the others
 
 
 def ratio_plots():

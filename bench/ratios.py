@@ -440,11 +440,11 @@ def table(results, configurations, sizes):
 
 
 def verdicts(results, configurations, smallest):
-    """How many cells with a goal are met, missed and undecided."""
+    """The goal cells' verdicts counted, and the false "met" the rate allows."""
     judged = collections.Counter(c[5] for c in cells(results, configurations, smallest))
-    total = sum(judged.values())
-    return (f"{total:,} cells: {judged['met']:,} met, {judged['missed']:,} missed, "
-            f"{judged['undecided']:,} undecided")
+    return (f"{sum(judged.values()):,} cells: {judged['met']:,} met, {judged['missed']:,} missed, "
+            f"{judged['undecided']:,} undecided; of the met, at most "
+            f"{DESIGN['false_rate'] * judged['met']:,.0f} expected false")
 
 
 def claim(results, configurations, what, smallest, largest, l2=None):
@@ -513,8 +513,9 @@ def reasons():
 
 
 def pairs(what):
-    """{(row, peer)} of "Row:Peer,Row", the peer Raw where none is named."""
-    return {(row, peer or "Raw") for row, _, peer in (p.partition(":") for p in what.split(","))}
+    """{(row, peer)} of "Row:Peer,Row", the peer Raw where none is named, or "all"."""
+    return set(goals()) if what == "all" else {
+        (row, peer or "Raw") for row, _, peer in (p.partition(":") for p in what.split(","))}
 
 
 def span(results, configurations, what, smallest, largest, measure):
