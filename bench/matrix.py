@@ -1,45 +1,27 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
-"""Builds the benchmark for each compiler and optimisation level, each with
-its code in several places, runs every build once, and keeps every
-repetition of every benchmark in the samples file beside the CSV, from which
-it writes the results (both formats are in ratios.py) beside a record of
-the machine, then prints the ratios. Where a loop sits in the code can by
-itself double its time on these machines, so a ratio from one build decides
-nothing.
+"""Builds the benchmark for each configuration with its code at several
+placements (where a loop sits can by itself double its time here, so one
+build decides nothing), runs every build, keeps every repetition in the
+samples file beside the CSV and writes the results (ratios.py) and a record
+of the machine. The design (ratios.DESIGN) fixes every number:
 
-    matrix.py --sweep [--rows REGEX] [--filter REGEX] [--smoke] [--side-by-side N] [...]
-    matrix.py --check [--rows REGEX] [--filter REGEX] [--smoke] [--side-by-side N] [...]
+    matrix.py --sweep [--part NAME] [--rows REGEX] [--smoke] [...]  # the parts not done
+    matrix.py --replicate [--part NAME] [...]  # the same at the other placements
+    matrix.py --design           # the design, its noise figure and budget, as JSON
     matrix.py --program BENCHMARK [--smoke] [--out CSV]
     matrix.py --describe RECORD_JSON
 
-Every build is made first, --jobs at a time; then the builds run,
---side-by-side at a time (default 1, or one a CPU for --smoke), each pinned
-to a CPU of its own.
-
---sweep: every size from 1 to 2^24 elements, in powers of 4, and 15, at
-eight placements per configuration, nine repetitions of at least 2 ms
-each, each cell in a process of its own. --check: the cells of the sweep's
-results that are undecided (see ratios.py), again at sixteen placements, as a
-run of its own that joins the samples. --rows: only the rows whose names
-match, for rows that are new or changed: their samples, of the
-configurations run, are replaced as a whole. --filter: only the benchmarks
-whose names match (Google Benchmark's --benchmark_filter), to measure
-single cells again, joining the samples as a check does. The machine record
-notes each such run. --placements N: N of the mode's placements, the first
-and the last among them and the rest spread evenly between. --smoke: two
-placements, four sizes and brief runs, into the build folder, to show that
-everything builds and runs; its figures mean nothing. --program: one benchmark
-already built, run once at the tables' sizes, into the build folder unless
---out says otherwise. --describe: the machine record as the README states
-it. --configurations, --min-time and --repetitions narrow a run, or trade
-its length for its precision.
-
-Each run also counts what is left of the checks in every row's function, at
-the first placement of each configuration (disassembly.py), into
-disassembly.csv beside the CSV. The i386 build is skipped where Debian's
-libbenchmark-dev:i386 is missing, and Clang 22's where clang++-22 is.
+A part is a group of configurations at the design's builds and goal sizes,
+or the curves (the other sizes at fewer builds); each joins its samples and
+writes the results, so that it can be committed alone, and the record lists
+it as done. No cell is measured again for its verdict. --rows: only these
+rows, new or changed. --smoke: two placements and four sizes, briefly, into
+the build folder; its figures mean nothing. --program: one build run once at
+the tables' sizes. Each part also counts what is left of the checks in each
+configuration's first build (disassembly.py). The i386 build is skipped
+where libbenchmark-dev:i386 is missing, and Clang 22's where clang++-22 is.
 """
 import argparse
 import concurrent.futures
@@ -56,8 +38,8 @@ import sys
 import time
 
 import disassembly
-from ratios import (FIELDS, TABLE_SIZES, cells, read, read_samples, sample_lines, samples_path,
-                    split, summarise, table, times_of, write_samples)
+from ratios import (DESIGN, FIELDS, TABLE_SIZES, noise, read, read_samples, sample_lines,
+                    samples_path, split, summarise, table, times_of, write_samples)
 
 SOURCE = pathlib.Path(__file__).resolve().parent.parent
 # Each function starts on a 64-byte boundary and then this many bytes of
@@ -65,19 +47,9 @@ SOURCE = pathlib.Path(__file__).resolve().parent.parent
 # fetch windows that its alignment allows; a loop that straddles two windows
 # can take twice as long. Steps of 8 also change how far apart two functions'
 # loops fall, as each is padded to its own alignment.
-SWEEP_SHIFTS = list(range(0, 64, 8))
-# The check adds the places between, for the cells the sweep left open.
-CHECK_SHIFTS = list(range(0, 64, 4))
-
-
-def spread(shifts, n):
-    """n of the shifts, both ends among them and the rest evenly between, so
-    that fewer placements still cover the whole cycle of code alignment."""
-    if n >= len(shifts):
-        return list(shifts)
-    if n == 1:
-        return list(shifts[:1])
-    return [shifts[round(i * (len(shifts) - 1) / (n - 1))] for i in range(n)]
+# The design's run takes the even shifts, its replication the odd ones.
+SWEEP_SHIFTS = list(range(0, 2 * DESIGN["builds"], 2))
+REPLICATION_SHIFTS = [shift + 1 for shift in SWEEP_SHIFTS]
 
 
 CONFIGURATIONS = [
@@ -107,13 +79,14 @@ CONFIGURATIONS = [
     ("Clang 22 -O2 libstdc++ assertions", "clang++-22", "-O2 -D_GLIBCXX_ASSERTIONS", None),
 ]
 # (minimum seconds, repetitions) of each benchmark in each mode.
-TIMES = {"sweep": (0.002, 9), "check": (0.002, 9), "program": (0.002, 15), "smoke": (0.002, 2)}
+TIMES = {"sweep": (DESIGN["min_time"], DESIGN["repetitions"]), "program": (0.002, 15),
+         "smoke": (0.002, 2)}
 # The tables' sizes, and the rows that have none, for a single build.
 PROGRAM_FILTER = "/(15|4096)$|Make<.*>/1048576$|RejectAndCatch|ImagePipeline"
-# A smoke sweep's sizes: one element, the program's 15, one inside the first
-# cache and one past the second, enough for the plots' lines; every cell is
-# a process, and a smoke run must stay brief.
-SMOKE_FILTER = "/(1|15|4096|1048576)$|RejectAndCatch|ImagePipeline"
+# A smoke sweep's sizes: the program's 15, one inside the first cache and one
+# past the second, and one element as its curve, enough for the plots'
+# lines; every cell is a process, and a smoke run must stay brief.
+SMOKE_FILTERS = ("/1$", "/(15|4096|1048576)$|^[^/]*$|ImagePipeline")
 
 
 def folder_of(name, shift, build_root):
@@ -154,11 +127,8 @@ def build_all(configurations, shifts, build_root, jobs):
 
 
 def first_line(command):
-    try:
-        done = subprocess.run(command, capture_output=True, text=True, check=False)
-        return done.stdout.splitlines()[0] if done.stdout else ""
-    except OSError:
-        return ""
+    done = subprocess.run(command, capture_output=True, text=True, check=False)
+    return (done.stdout.splitlines() or [""])[0]
 
 
 def caches():
@@ -175,7 +145,7 @@ def caches():
     return found
 
 
-def machine(configurations, seconds, mode, options):
+def machine(configurations, options):
     model = ""
     cpuinfo = pathlib.Path("/proc/cpuinfo")
     if cpuinfo.exists():
@@ -184,23 +154,19 @@ def machine(configurations, seconds, mode, options):
     siblings = pathlib.Path("/sys/devices/system/cpu/cpu0/topology/thread_siblings_list")
     compilers = sorted({c[1] for c in configurations})
     return {
-        "mode": mode,
         "cpu": model or platform.processor(),
         "cores": len([d for d in pathlib.Path("/sys/devices/system/cpu").glob("cpu[0-9]*")]),
         "core_cpu_list": siblings.read_text().strip() if siblings.exists() else "0",
         "caches": caches(),
         "compilers": {c: first_line([c, "--version"]) for c in compilers},
         "benchmark_options": options,
-        "seconds": round(seconds),
         "date": time.strftime("%Y-%m-%d"),
     }
 
 
 def size_text(number):
-    for unit, scale in (("MiB", 1 << 20), ("KiB", 1 << 10)):
-        if number >= scale and number % scale == 0:
-            return f"{number // scale} {unit}"
-    return f"{number} bytes"
+    return next((f"{number // scale} {unit}" for unit, scale in (("MiB", 1 << 20), ("KiB", 1024))
+                 if number >= scale and number % scale == 0), f"{number} bytes")
 
 
 def side_by_side(record):
@@ -214,36 +180,25 @@ def describe(record):
     for cache in record["caches"]:
         kind = {"Data": " data", "Instruction": " instruction"}.get(cache["type"], "")
         sharing = cache.get("shared_cpu_list")
-        if sharing is None:
-            whose = "(sharing not recorded)"
-        elif sharing == record.get("core_cpu_list", "0"):
-            whose = "per core"
-        else:
-            whose = f"shared by CPUs {sharing}"
+        whose = ("(sharing not recorded)" if sharing is None else "per core"
+                 if sharing == record.get("core_cpu_list", "0") else f"shared by CPUs {sharing}")
         parts.append(f"{size_text(cache['bytes'])} L{cache['level']}{kind} {whose}")
     compilers = ", ".join(record["compilers"][c] for c in sorted(record["compilers"]))
+    done = record.get("parts", {})
     text = (f"{record['cpu']}, {record['cores']} CPUs seen; caches as sysfs gives them: "
-            f"{', '.join(parts)}. Compilers: {compilers}. {record['placements']} placements "
-            f"per configuration, {record['seconds'] / 60:.0f} minutes ({record['seconds']:,} s), "
-            f"{record['date']}{side_by_side(record)}.")
-    for rerun in record.get("reruns", []):
-        text += (f" Measured again: {rerun['what']}, {rerun['placements']} placements, "
-                 f"{rerun['seconds']:,} s{side_by_side(rerun)}, {rerun['date']}.")
-    return text
+            f"{', '.join(parts)}. Compilers: {compilers}. ")
+    for name, part in done.items():
+        text += (f"{name}: {part['placements']} placements, {part['seconds']:,} s"
+                 f"{side_by_side(part)}, {part['date']}. ")
+    return text + f"In all {sum(p['seconds'] for p in done.values()) / 60:.0f} minutes."
 
 
-def merge(kept, measured, replaced=(), again=False):
-    """The samples file's lines after a run: with `again` (a check or a
-    filter) the run's lines join the kept ones as a run of their own;
-    otherwise they replace the kept lines of the (configuration, row) pairs
-    in `replaced`, or, with none named, all of them."""
-    if again:
-        run = 1 + max((int(line["run"]) for line in kept), default=-1)
-        return kept + [{**line, "run": run} for line in measured]
-    if not replaced:
-        return list(measured)
-    return [line for line in kept
-            if (line["configuration"], line["row"]) not in replaced] + list(measured)
+def merge(kept, measured):
+    """The samples file's lines after a run: the measured lines in place of
+    the kept ones of the same configuration, row, size and run."""
+    replaced = {(l["configuration"], l["row"], int(l["size"]), int(l["run"])) for l in measured}
+    return [line for line in kept if (line["configuration"], line["row"], int(line["size"]),
+                                      int(line["run"])) not in replaced] + list(measured)
 
 
 def write_csv(out, lines):
@@ -272,13 +227,10 @@ def cell_filters(names):
 
 
 def run_all(programs, filters, options, side_by_side):
-    """Every program run with its configuration's filter, `side_by_side`
-    at a time, each pinned to a CPU of its own: the samples file's lines.
-    This host's processors now and then run a loop at half speed, for a
-    fraction of a millisecond to many milliseconds, whatever this machine
-    is doing; so each cell is a short process of its own, its vector's and
-    peers' repetitions interleaved, and a slow spell mostly falls on both
-    sides of a ratio."""
+    """Every program run with its configuration's filter, `side_by_side` at
+    a time, each pinned to a CPU: the samples file's lines. Each cell is a
+    short process of its own, its vector's and peers' repetitions
+    interleaved, so that a slow spell of the processor falls on both sides."""
     cpus = sorted(os.sched_getaffinity(0))[-side_by_side:]
     free = queue.Queue()
     for cpu in cpus:
@@ -305,20 +257,39 @@ def run_all(programs, filters, options, side_by_side):
         return [line for future in futures for line in future.result()]
 
 
-def undecided_filters(results_path, configurations, only=None, rows=None):
-    """Configuration -> a benchmark filter for the cells of `results_path`
-    that their builds can't decide (and whose peer's name matches `only`,
-    and whose row's name matches `rows`): the vector and the peer, at that
-    size."""
-    results, names = read(results_path)
-    wanted = {}
-    for configuration, row, peer, size, _, judged in cells(results, names):
-        name = f"{row.name}<{peer}>" + (f"/{size}" if size else "")
-        if (judged == "undecided" and (only is None or re.search(only, name))
-                and (rows is None or re.fullmatch(rows, row.name))):
-            wanted.setdefault(configuration, set()).add(
-                f"{row.name}<(Checked|{peer})>" + (f"/{size}" if size else ""))
-    return {c: "^(" + "|".join(sorted(wanted[c])) + ")$" for c in configurations if c in wanted}
+def parts(configurations, smoke=False):
+    """(name, run, configurations, shifts, goal sizes or not) of each part
+    of the sweep (run 0) and of the replication (run 1)."""
+    groups = {}
+    for configuration in configurations:
+        name = next(n for n, pattern in DESIGN["parts"] if re.search(pattern, configuration[0]))
+        groups.setdefault(name, []).append(configuration)
+    # A smoke run's replication reuses its builds.
+    shifts = [SWEEP_SHIFTS[::16]] * 2 if smoke else [SWEEP_SHIFTS, REPLICATION_SHIFTS]
+    found = [(("replicate-" if run else "") + name, run, chosen, shifts[run], True)
+             for run in (0, 1) for name, chosen in groups.items()]
+    count = 1 if smoke else DESIGN["curve_builds"]
+    return found + [("curves", 0, list(configurations),
+                     SWEEP_SHIFTS[::len(SWEEP_SHIFTS) // count][:count], False)]
+
+
+def design(configurations, samples):
+    """The design record: its numbers, the noise figure of `samples` that
+    set the builds, and the budget of every part."""
+    seconds = DESIGN["build_seconds"]
+    record = {**{k: v for k, v in DESIGN.items() if k != "parts"},
+              "noise": noise([l for l in samples if l["run"] == "0"], 1 << 20), "parts": {}}
+    for name, _, chosen, shifts, goal in parts(configurations):
+        kinds = ["debug" if re.search(r"-O0|-Og", c[2]) else "optimised" for c in chosen]
+        cpu = sum(len(shifts) * (seconds[k][0] + seconds[k][1 if goal else 2]) for k in kinds)
+        record["parts"][name] = {
+            "configurations": len(chosen), "builds": len(shifts), "cpu_seconds": cpu,
+            "minutes": round(cpu / DESIGN["side_by_side"] / 60)}
+    total = sum(part["cpu_seconds"] for part in record["parts"].values())
+    record["budget"] = (f"{total:,} CPU-seconds, configurations x builds x (compile + run), "
+                        f"{DESIGN['side_by_side']} side by side: "
+                        f"{total / DESIGN['side_by_side'] / 60:.0f} minutes")
+    return record
 
 
 def available(configurations):
@@ -332,129 +303,110 @@ def available(configurations):
     return found
 
 
+def run_part(args, part, out, record, run_options):
+    """One part built, run and written: its samples in place of the same
+    cells' earlier ones, both runs' results, and the part in the record."""
+    name, run, configurations, shifts, goal = part
+    sizes = "|".join(str(size) for size in DESIGN["goal_sizes"])
+    wanted = (SMOKE_FILTERS[goal] if args.smoke else f"/({sizes})$|^[^/]*$" if goal
+              else f"/(?!({sizes})$)[0-9]+$")
+    if args.rows:
+        wanted = f"^({args.rows})<.*({wanted})"
+    programs = build_all(configurations, shifts, pathlib.Path(args.build_dir), args.jobs)
+    started = time.monotonic()
+    measured = [{**line, "run": run} for line in
+                run_all(programs, {c[0]: wanted for c in configurations}, run_options,
+                        args.side_by_side)]
+    lines = merge(read_samples(samples_path(out)), measured)
+    write_samples(samples_path(out), lines)
+    for path, number in ((out, "0"), (out.with_name("replication.csv"), "1")):
+        chosen = [line for line in lines if str(line["run"]) == number]
+        if chosen:
+            write_csv(path, summarise(chosen))
+    record.setdefault("parts", {})[name] = {
+        "placements": len(shifts), "side_by_side": args.side_by_side,
+        "seconds": round(time.monotonic() - started), "date": time.strftime("%Y-%m-%d"),
+        **({"rows": args.rows} if args.rows else {})}
+    out.with_suffix(".json").write_text(json.dumps(record, indent=2) + "\n")
+    # What is left of the checks, from each configuration's first placement.
+    counted = []
+    for configuration, _, program in programs[::len(shifts)]:
+        if disassembly.objects_of(program.parent.parent):
+            counted += disassembly.measure(program.parent.parent, configuration[0])
+    if counted:
+        disassembly.write(out.parent / "disassembly.csv", counted, keep_others=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     mode_group = parser.add_mutually_exclusive_group()
     mode_group.add_argument("--sweep", action="store_true")
-    mode_group.add_argument("--check", action="store_true")
+    mode_group.add_argument("--replicate", action="store_true")
+    mode_group.add_argument("--design", action="store_true")
     mode_group.add_argument("--program", help="a benchmark already built, run as it is")
     mode_group.add_argument("--describe", metavar="RECORD_JSON")
+    parser.add_argument("--part", help="this part alone, run again if done")
     parser.add_argument("--smoke", action="store_true")
-    parser.add_argument("--filter", help="only the benchmarks whose names match")
-    parser.add_argument("--rows", help="only these rows (a regular expression of their names), "
-                        "replacing their lines in the CSV")
-    parser.add_argument("--placements", type=int,
-                        help="fewer placements than the mode's, spread evenly over them")
-    parser.add_argument("--shifts", help="these placements alone, in bytes, by commas")
+    parser.add_argument("--rows", help="only the rows whose names match, replacing their lines")
     parser.add_argument("--configurations", help="these alone, by name, separated by commas")
-    parser.add_argument("--min-time", type=float, help="seconds per repetition, for the mode's")
-    parser.add_argument("--repetitions", type=int, help="repetitions, for the mode's")
     parser.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1),
                         help="builds made side by side (default: 6, or fewer CPUs)")
-    parser.add_argument("--side-by-side", type=int, metavar="N",
-                        help="builds run at once, each on a CPU of its own (default: 1; "
-                        "with --smoke, whose figures mean nothing, one a CPU)")
+    parser.add_argument("--side-by-side", type=int, metavar="N", help="builds run at once, "
+                        "a CPU each (default: the design's; with --smoke, one a CPU)")
     parser.add_argument("--build-dir", default=str(SOURCE / "build" / "bench-matrix"))
     parser.add_argument("--out", help="the CSV; its machine record goes beside it")
     args = parser.parse_args()
     if args.describe:
         print(describe(json.loads(pathlib.Path(args.describe).read_text())))
         return
-    mode = "check" if args.check else "program" if args.program else "sweep"
-    if not (args.sweep or args.check or args.program):
-        parser.error("choose --sweep, --check or --program")
+    results_dir = SOURCE / "bench" / "results"
+    if args.design:
+        samples = read_samples(results_dir / "sweep-samples.csv.gz")
+        # Indented, as the README shows it.
+        print("\n".join("    " + line for line in json.dumps(
+            design(available(CONFIGURATIONS), samples), indent=1).splitlines()))
+        return
+    if not (args.sweep or args.replicate or args.program):
+        parser.error("choose --sweep, --replicate, --design or --program")
     build_root = pathlib.Path(args.build_dir)
-    # Only a full sweep or check writes the committed results by default.
-    default_out = (build_root / "program.csv" if args.program
-                   else build_root / "sweep-smoke.csv" if args.smoke
-                   else SOURCE / "bench" / "results" / "sweep.csv")
-    out = pathlib.Path(args.out) if args.out else default_out
-
+    # Only a full sweep writes the committed results by default.
+    out = pathlib.Path(args.out) if args.out else (
+        build_root / "program.csv" if args.program else build_root / "sweep-smoke.csv"
+        if args.smoke else results_dir / "sweep.csv")
     if args.side_by_side is None:
-        args.side_by_side = len(os.sched_getaffinity(0)) if args.smoke else 1
-    min_time, repetitions = TIMES["smoke" if args.smoke else mode]
-    min_time = args.min_time or min_time
-    repetitions = args.repetitions or repetitions
+        args.side_by_side = (len(os.sched_getaffinity(0)) if args.smoke else 1 if args.program
+                             else DESIGN["side_by_side"])
+    min_time, repetitions = TIMES["smoke" if args.smoke else "program" if args.program
+                                  else "sweep"]
     run_options = [f"--benchmark_min_time={min_time}", f"--benchmark_repetitions={repetitions}"]
 
     if args.program:
-        configurations, shifts = [("this build", None, None, None)], [None]
-        programs = [(configurations[0], None, pathlib.Path(args.program))]
-        filters = {"this build": args.filter or PROGRAM_FILTER}
+        measured = run_all([(("this build",), None, pathlib.Path(args.program))],
+                           {"this build": PROGRAM_FILTER}, run_options, 1)
+        write_csv(out, summarise(measured))
     else:
         configurations = available(CONFIGURATIONS)
         if args.configurations:
-            chosen = args.configurations.split(",")
-            configurations = [c for c in configurations if c[0] in chosen]
-        shifts = CHECK_SHIFTS if args.check else SWEEP_SHIFTS
-        if args.smoke:
-            # Two, so that a smoke sweep has spreads and the check cells
-            # to measure again; the check's are the sweep's, built already.
-            shifts = SWEEP_SHIFTS[::4]
-        elif args.placements:
-            shifts = spread(shifts, args.placements)
-        if args.shifts:
-            shifts = [int(shift) for shift in args.shifts.split(",")]
-        if args.check:
-            filters = undecided_filters(out, [c[0] for c in configurations],
-                                        args.filter, args.rows)
-            configurations = [c for c in configurations if c[0] in filters]
-            if not configurations:
-                print(f"{out}: no undecided cells")
-                return
-        else:
-            wanted = args.filter or (f"^({args.rows})<" if args.rows
-                                     else SMOKE_FILTER if args.smoke else ".")
-            filters = {c[0]: wanted for c in configurations}
-        started = time.monotonic()
-        programs = build_all(configurations, shifts, build_root, args.jobs)
-        print(f"{len(programs)} builds in {time.monotonic() - started:.0f} s", file=sys.stderr)
-
-    started = time.monotonic()
-    first_builds = {}
-    for (name, *_), _, program in programs:
-        first_builds.setdefault(name, program.parent.parent)
-    measured = run_all(programs, filters, run_options, args.side_by_side)
-    seconds = time.monotonic() - started
-
-    merged = args.check or args.filter is not None
-    kept = read_samples(samples_path(out)) if merged or args.rows else []
-    # New or changed rows: none of their old lines may stay beside the new.
-    replaced = ({(line["configuration"], line["row"]) for line in measured}
-                if args.rows and not merged else set())
-    lines = merge(kept, measured, replaced, again=merged)
-    write_samples(samples_path(out), lines)
-    write_csv(out, summarise(lines))
-    rerun = merged or args.rows is not None
-    record_path = out.with_suffix(".json")
-    options = {"min_time": min_time, "repetitions": repetitions}
-    if rerun and record_path.exists():
-        record = json.loads(record_path.read_text())
-        what = "; ".join(part for part, chosen in (
-            ("the undecided cells", args.check), (f"the rows matching {args.rows}", args.rows),
-            (f"the benchmarks matching {args.filter}", args.filter)) if chosen)
-        record.setdefault("reruns", []).append(
-            {"what": what, "placements": len(shifts), "benchmark_options": options,
-             "side_by_side": args.side_by_side, "seconds": round(seconds),
-             "date": time.strftime("%Y-%m-%d")})
-    else:
-        record = machine([c for c in configurations if c[1]], seconds, mode, options)
-        record["placements"] = len(shifts)
-        record["side_by_side"] = args.side_by_side
-    record_path.write_text(json.dumps(record, indent=2) + "\n")
-
-    # What is left of the checks, from each configuration's first placement.
-    counted = []
-    for name, folder in first_builds.items():
-        if disassembly.objects_of(folder):
-            counted += disassembly.measure(folder, name)
-    if counted:
-        disassembly.write(out.parent / "disassembly.csv", counted, keep_others=rerun)
-
+            configurations = [c for c in configurations
+                              if c[0] in args.configurations.split(",")]
+        record_path = out.with_suffix(".json")
+        record = json.loads(record_path.read_text()) if record_path.exists() else {}
+        if args.smoke or "design" not in record:
+            # A new sweep: the design fixed from the samples before it, and
+            # none of them kept.
+            record = {**machine(configurations, {"min_time": min_time,
+                                                 "repetitions": repetitions}),
+                      "design": design(configurations,
+                                       read_samples(results_dir / "sweep-samples.csv.gz")),
+                      "parts": {}}
+            write_samples(samples_path(out), [])
+        for part in parts(configurations, args.smoke):
+            if (part[1] == int(args.replicate) or args.smoke) and (
+                    part[0] == args.part if args.part else part[0] not in record.get("parts", {})):
+                run_part(args, part, out, record, run_options)
     results, names = read(out)
-    print(f"{mode}: {len(shifts)} builds per configuration, {seconds:.0f} s of runs; "
-          f"results in {out}")
-    print(table(results, names, TABLE_SIZES, markdown=False))
+    print(f"results in {out}")
+    print(table(results, names, TABLE_SIZES))
 
 
 if __name__ == "__main__":

@@ -1,33 +1,28 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
-"""Draws the sweep's results as SVG plots, with Debian's python3-matplotlib:
-the checked vector's ratio to its peers over the number of elements, one
-panel per configuration, with the goal, each median's 95% interval as a
-band, the missed and undecided cells marked, and where each row's data fill
-each cache; and the nanoseconds per element of the vector, raw indexing and
-the memory's own limit.
+"""Draws the sweep's results as SVG plots (Debian's python3-matplotlib): the
+verdict of every goal cell, rows by sizes; the ratios over the number of
+elements, a panel per configuration, with the goal, each median's interval
+as a band, the verdicts marked and where each row's data fill each cache;
+and the nanoseconds per element against the memory's own limit. The rows
+are ratios.py's ROWS, each in the plot its `plot` field names; the machine
+record beside the CSV gives the caches.
 
-    plots.py SWEEP_CSV [--out-dir DIR] [--png]
+    plots.py SWEEP_CSV [--out-dir DIR]
     plots.py --describe
-
---png draws each plot as PNG too, beside the SVG, to look at.
-
-The ratio plots draw the rows of ratios.py's ROWS, each in the plot its
-`plot` field names. The machine record beside the CSV (the same name, .json)
-gives the caches.
 """
 import argparse
+import itertools
 import json
 import math
 import pathlib
 
-from ratios import BOUNDS, PEER_NAMES, read, reported, rows, verdict
+from ratios import BOUNDS, DESIGN, PEER_NAMES, read, reported, rows
 
 # matplotlib, loaded by main() when there is something to draw, so that
 # --describe needs none.
 plt = None
-PNG = False
 
 # (file, the plot field of ROWS it draws, title).
 RATIO_PLOTS = [
@@ -54,6 +49,19 @@ def plain(text):
     return text.replace("`", "")
 
 
+MOST_LINES = 4  # lines a panel, so that each stays apart from the others
+
+
+def ratio_plots():
+    """(file, title, lines) of each ratio plot, MOST_LINES a file."""
+    for name, plot_name, title in RATIO_PLOTS:
+        lines = ratio_lines(plot_name)
+        for start in range(0, len(lines), MOST_LINES):
+            part = start // MOST_LINES + 1
+            yield (name.replace(".svg", f"-{part}.svg") if part > 1 else name, title,
+                   lines[start:start + MOST_LINES])
+
+
 def ratio_lines(plot_name):
     """(row, peer, label, goal, vectors) for every row of ROWS in this plot:
     each peer with a goal, and for a row with none, its first peer."""
@@ -76,8 +84,7 @@ def ratio_lines(plot_name):
 def describe():
     """What each ratio plot draws, in words, for the README."""
     out = []
-    for name, plot_name, _ in RATIO_PLOTS:
-        lines = ratio_lines(plot_name)
+    for name, _, lines in ratio_plots():
         goals = sorted({line[3] for line in lines if line[3] is not None})
         drawn = "; ".join(line[2] for line in lines)
         goal_text = (", and a red line at each goal (" + ", ".join(f"{g:.2f}" for g in goals) +
@@ -117,7 +124,7 @@ def panels(configurations):
     columns = min(len(configurations), 2)
     rows = (len(configurations) + columns - 1) // columns
     figure, grid = plt.subplots(rows, columns, figsize=(6.5 * columns, 3.4 * rows),
-                                sharex=True, squeeze=False)
+                                squeeze=False)
     for extra in grid.flat[len(configurations):]:
         extra.set_visible(False)
     return figure, list(grid.flat)
@@ -126,7 +133,7 @@ def panels(configurations):
 def series(results, configuration, row, peer, measure):
     """(size, median, lowest, highest, low, high) of one row and peer, by
     size: the median over builds, the builds' spread and the interval."""
-    return sorted((size, value[0], *value[3:5], *value[1:3])
+    return sorted((size, value[0], *value[3:5], *value[1:3], value[6])
                   for (c, r, p, size, m), value in results.items()
                   if (c, r, p, m) == (configuration, row, peer, measure) and size > 0)
 
@@ -146,12 +153,12 @@ def plot(results, configurations, caches, path, title, measure, lines, finish):
                 continue
             # The band is the interval the verdict reads: on a noisy machine
             # the builds' own spread fills the panel.
-            sizes, middle, _, _, low, high = (list(column) for column in zip(*points))
+            sizes, middle, _, _, low, high, _ = (list(column) for column in zip(*points))
             # The scale from the sizes with goals: below 64 a loop's set-up,
             # or a grid with no inner cells, can be far off.
             medians += [m for size, m in zip(sizes, middle) if reported(size)] or middle
             drawn, = axes.plot(sizes, middle, marker=".", linewidth=1, label=label)
-            axes.fill_between(sizes, low, high, color=drawn.get_color(), alpha=0.08,
+            axes.fill_between(sizes, low, high, color=drawn.get_color(), alpha=0.2,
                               linewidth=0)
             mark_verdicts(axes, points, goal, marked)
             if vectors > 1:
@@ -168,7 +175,7 @@ def plot(results, configurations, caches, path, title, measure, lines, finish):
         for handle, label in zip(*axes.get_legend_handles_labels()):
             handles.setdefault(label, handle)
     # The rows first, then the goal and the marks.
-    marks = ("goal", "missed", "undecided")
+    marks = ("goal", "met", "missed", "undecided")
     handles = dict(sorted(handles.items(), key=lambda item: item[0].startswith(marks)))
     figure.suptitle(title, fontsize=10)
     # Below the panels, where it hides no line; a plot of rows that the
@@ -183,8 +190,6 @@ def plot(results, configurations, caches, path, title, measure, lines, finish):
     # Room above for the title's two lines.
     figure.tight_layout(rect=(0, bottom, 1, 1 - 0.45 / figure.get_figheight()))
     figure.savefig(path, metadata={"Date": None})
-    if PNG:
-        figure.savefig(path.with_suffix(".png"), dpi=110)
     plt.close(figure)
 
 
@@ -193,12 +198,12 @@ def mark_verdicts(axes, points, goal, marked):
     the sizes where the goal holds; each named once in the legend."""
     if goal is None:
         return
-    styles = {"missed": dict(marker="x", color="red", markersize=7, linestyle=""),
+    styles = {"met": dict(marker="o", color="green", markersize=3, linestyle=""),
+              "missed": dict(marker="x", color="red", markersize=7, linestyle=""),
               "undecided": dict(marker="o", markerfacecolor="none", color="black",
                                 markersize=7, linestyle="")}
     for judged, style in styles.items():
-        where = [(size, middle) for size, middle, _, _, low, high in points
-                 if reported(size) and verdict(goal, low, high) == judged]
+        where = [(size, middle) for size, middle, *_, judged_ in points if judged_ == judged]
         if where:
             label = f"{judged} (against its goal)" if judged not in marked else None
             axes.plot(*zip(*where), label=label, **style)
@@ -248,21 +253,63 @@ def time_plot(results, configurations, caches, path):
          "\ndotted: where each data cache fills", "ns_per_element", TIME_LINES, finish)
 
 
+def verdict_map(results, configurations, path, small=False):
+    """Every goal cell, rows by sizes, a panel per configuration, coloured
+    by verdict and labelled with its median; small: one panel, each cell
+    the share of the configurations met."""
+    lines = [(row.name, peer, f"{plain(row.label)}, {plain(PEER_NAMES.get(peer, peer))}")
+             for row in rows() for peer, goal in row.peers if goal is not None]
+    sizes = [0] + DESIGN["goal_sizes"]
+    colours = {"met": "#7fc97f", "missed": "#f0027f", "undecided": "#fdc086", None: "#eeeeee"}
+    shown = [None] if small else configurations
+    columns = 1 if small else min(3, len(shown))
+    figure, grid = plt.subplots(-(-len(shown) // columns), columns, squeeze=False, figsize=(
+        4.5 * columns + 2.5, 0.16 * len(lines) * -(-len(shown) // columns) + 1))
+    for axes in grid.flat[len(shown):]:
+        axes.set_visible(False)
+    for number, (configuration, axes) in enumerate(zip(shown, grid.flat)):
+        for (y, (row, peer, _)), (x, size) in itertools.product(enumerate(lines),
+                                                                enumerate(sizes)):
+            found = [f for f in (results.get((c, row, peer, size, "ratio")) for c in
+                                 (configurations if small else [configuration])) if f]
+            met = sum(f[6] == "met" for f in found)
+            colour = (colours[None] if not found else plt.cm.RdYlGn(met / len(found)) if small
+                      else colours[found[0][6]])
+            axes.add_patch(plt.Rectangle((x, y), 1, 1, color=colour))
+            axes.text(x + 0.5, y + 0.5, "" if not found else f"{met}/{len(found)}" if small
+                      else f"{found[0][0]:.2f}", ha="center", va="center", fontsize=5)
+        axes.set(xlim=(0, len(sizes)), ylim=(len(lines), 0))
+        axes.set_xticks([x + 0.5 for x in range(len(sizes))], [
+            f"{s:,}" if s else "no size" for s in sizes], fontsize=5, rotation=45)
+        axes.set_yticks([y + 0.5 for y in range(len(lines))], [
+            line[2] for line in lines] if number % columns == 0 else [], fontsize=5)
+        axes.set_xlabel("elements", fontsize=6)
+        axes.set_title("share of configurations met" if small else configuration, fontsize=7)
+    if not small:
+        figure.legend([plt.Rectangle((0, 0), 1, 1, color=c) for c in colours.values()],
+                      ["met", "missed", "undecided", "no goal, or not measured"],
+                      loc="lower center", ncol=4, fontsize=6, frameon=False)
+    figure.suptitle("Goal cells met, of the configurations; the colour is their share, red "
+                    "none, green all" if small else "Every goal cell's verdict, labelled with "
+                    "its median ratio", fontsize=8)
+    figure.tight_layout(rect=(0, 0.03, 1, 0.97))
+    figure.savefig(path, metadata={"Date": None})
+    plt.close(figure)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("results", nargs="?")
     parser.add_argument("--describe", action="store_true",
                         help="say what each ratio plot draws, drawing nothing")
     parser.add_argument("--out-dir", default=str(pathlib.Path(__file__).resolve().parent / "plots"))
-    parser.add_argument("--png", action="store_true", help="PNG beside each SVG, to look at")
     args = parser.parse_args()
     if args.describe:
         print(describe())
         return
     if not args.results:
         parser.error("a results CSV, or --describe")
-    global plt, PNG  # pylint: disable=global-statement
-    PNG = args.png
+    global plt  # pylint: disable=global-statement
     import matplotlib  # pylint: disable=import-outside-toplevel
     matplotlib.use("svg")
     import matplotlib.pyplot  # pylint: disable=import-outside-toplevel
@@ -272,13 +319,14 @@ def main():
     caches = json.loads(record.read_text())["caches"] if record.exists() else []
     out = pathlib.Path(args.out_dir)
     out.mkdir(parents=True, exist_ok=True)
-    # Stable output: the same data draws the same file (plot() also leaves
-    # out the date).
+    # The same data draws the same file (plot() also leaves out the date).
     matplotlib.rcParams["svg.hashsalt"] = "checked-vector"
     matplotlib.rcParams["svg.fonttype"] = "none"
-    for name, plot_name, title in RATIO_PLOTS:
-        ratio_plot(results, configurations, caches, out / name, title, ratio_lines(plot_name))
+    for name, title, lines in ratio_plots():
+        ratio_plot(results, configurations, caches, out / name, title, lines)
     time_plot(results, configurations, caches, out / "ns-per-element.svg")
+    verdict_map(results, configurations, out / "verdicts.svg")
+    verdict_map(results, configurations, out / "verdicts-small.svg", small=True)
     print(f"plots in {out}")
 
 

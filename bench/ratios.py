@@ -1,42 +1,17 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
-"""Prints the tables of the checked vector's ratios against its peers from
-results CSVs that matrix.py wrote: plain text, or the Markdown tables of
-bench/README.md, and the small queries the README's prose takes its figures
-from. A missed goal is marked, not failed: timings on a shared machine are
-no test.
-
-    ratios.py RESULTS_CSV... [--markdown] [--sizes 15,4096]
-    ratios.py RESULTS_CSV... --list missed|undecided [--from SIZE]
-    ratios.py RESULTS_CSV... --verdicts [--from SIZE]
-    ratios.py RESULTS_CSV... --summary missed|undecided [--from SIZE]
-    ratios.py RESULTS_CSV... --span ROW:PEER[,ROW:PEER] [--configurations A,B] [--from SIZE]
-              [--to SIZE] [--measure ns_per_element]
-    ratios.py RESULTS_CSV... --claim ROW:PEER[,ROW:PEER] [--configurations A,B] [--from SIZE]
-              [--to SIZE]
-    ratios.py RESULTS_CSV... --reasons
-
-A later CSV's cells replace an earlier one's. Each run of matrix.py keeps
-every repetition's time of every benchmark in the samples file beside the
-CSV (SAMPLES, gzipped; the format at read_samples), and the CSV is made from
-it (summarise), one line per configuration, row, peer, size and measure:
-
-    configuration,row,peer,size,measure,median,low,high,lowest,highest,builds
-
-`measure` is `ratio` (the checked vector's time over the peer's, both from
-one repetition of one run of one build, where the two are interleaved with
-every other benchmark) or `ns_per_element` (the peer's own time per element;
-the peer `Checked` is the vector itself). `median` is the median over the
-builds (placements) of each build's median, what a user's build can expect;
-`low` and `high` bound it at CONFIDENCE, by a bootstrap that draws the
-placements and, within each, its repetitions; `lowest` and `highest` are the
-builds' own medians at the ends, and `builds` how many there are.
-
-A cell with a goal is met where its interval lies at or under the goal,
-missed where it lies above, and undecided otherwise, all as the tables show
-them (two decimals). A row's peer without a goal has a reason instead (its
-`reasons`).
+"""The tables of the checked vector's ratios against its peers from the
+results CSVs that matrix.py wrote, and the small queries the README's prose
+takes its figures from (see main's options); a later CSV's cells replace an
+earlier one's. Each CSV is made from the samples file beside it (its format
+at read_samples) by summarise, a line per configuration, row, peer, size and
+measure (FIELDS): `ratio` (the vector's time over the peer's in the same
+repetition of one run of one build) or `ns_per_element` (the peer's own;
+`Checked` is the vector); `median` is the median over the builds of each
+build's median, what a user's build can expect; `low` and `high` its
+interval (interval); `lowest` and `highest` the builds' own medians at the
+ends; `p_met`, `p_missed` and `verdict` the judgement of a goal cell (judge).
 """
 import argparse
 import collections
@@ -44,22 +19,19 @@ import csv
 import gzip
 import io
 import json
+import math
+import pathlib
 import statistics
 import subprocess
 import sys
 import zlib
 
-# Each row of the benchmark: its name, how it reads in a table, its peers with
-# the largest ratio against each that meets the goal, or (peer, None, why)
-# for a peer shown with no goal, and, where the defaults don't fit:
-# - bound: what sets the loop's pace instead of its own work (a chain of
-#   dependent additions, the memory's latency); such a row can't show what a
-#   check costs, so it has no goal, and the tables say what bounds it;
-# - plot: the plot that draws it (default: "indexed" where at or the hardened
-#   [] is a peer, "loops" otherwise);
-# - sizes: the sizes its tables show (default: TABLE_SIZES);
-# - vectors: how many arrays of the row's length it reads or writes, for
-#   where its data fill each cache (default 1; every element is 4 bytes).
+# Each row: its name, its label, its peers with the largest ratio against each
+# that meets the goal, or (peer, None, why) for one shown with no goal; where
+# the defaults don't fit, `bound`, what sets its pace instead of its own work
+# (it then has no goal), `plot` ("indexed" where at or the hardened [] is a
+# peer, "loops" otherwise), `sizes` (TABLE_SIZES) and `vectors`, the arrays
+# of its length it reads or writes (1, of 4-byte elements), for the caches.
 # A plain (name, label, peers) tuple is a row with every default.
 Row = collections.namedtuple("Row", "name label peers bound plot sizes vectors reasons",
                              defaults=(None, None, None, 1, None))
@@ -147,14 +119,28 @@ PEER_NAMES = {
 }
 # What a row's `bound` says in the tables.
 BOUNDS = {"latency": "bound by latency"}
-# The verdicts' confidence, and how many draws the bootstrap makes.
-CONFIDENCE = 0.95
-RESAMPLES = 2000
-# The goals hold at the program's own length and from this size up; below
-# it a loop's set-up is most of its time.
-GOALS_FROM = 64
+# The design, fixed before measuring (bench/README.md, *Method*, says how the
+# noise figure set it): every goal cell gets `builds` builds, `repetitions`
+# of at least `min_time` s, and a verdict (judge); the replication is a
+# second such run at the other placements.
+DESIGN = {
+    "builds": 31, "repetitions": 9, "min_time": 0.002, "confidence": 0.95,
+    "resamples": 20000, "seed": 0, "false_rate": 0.05,
+    "multiplicity": "Benjamini-Hochberg over every goal cell of a run, met and missed apart",
+    # Inside the caches, where a check can show, two sizes past L2, and the
+    # workload's full HD frame.
+    "goal_sizes": [15, 64, 256, 1024, 4096, 16384, 65536, 1048576, 2073600, 4194304],
+    # The other sizes are curves only: fewer builds, no verdict.
+    "curve_builds": 4, "side_by_side": 8,
+    # The run's parts, each under an hour: a configuration goes to the first
+    # whose pattern it matches.
+    "parts": [("debug", r"-O0|-Og"), ("gcc", r"^GCC"), ("clang", r".")],
+    # Seconds a build takes to compile and to run the goal sizes, and the
+    # curve sizes, as GCC 12 -O2 and -O0 took them here.
+    "build_seconds": {"optimised": (8, 32, 85), "debug": (8, 71, 170)},
+}
 FIELDS = ["configuration", "row", "peer", "size", "measure", "median", "low", "high",
-          "lowest", "highest", "builds"]
+          "lowest", "highest", "builds", "p_met", "p_missed", "verdict"]
 SAMPLE_FIELDS = ["configuration", "row", "variant", "size", "placement", "run", "times"]
 
 
@@ -181,20 +167,27 @@ def rows():
     return result
 
 
-def shown(value):
-    """A ratio as the tables show it, and as the verdicts judge it."""
-    return float(f"{value:.2f}")
+def goals():
+    """(row, peer) -> goal, None where it has none."""
+    return {(row.name, peer): goal for row in rows() for peer, goal in row.peers}
 
 
-def verdict(goal, low, high):
-    """'met' where the interval [low, high] lies at or under the goal,
-    'missed' where it lies above, 'undecided' where it holds the goal, all
-    as shown; None without a goal."""
-    if goal is None:
-        return None
-    if shown(high) <= goal:
-        return "met"
-    return "missed" if shown(low) > goal else "undecided"
+def judge(p_met, p_missed, rate=None):
+    """The verdicts of a family of cells from their bootstrap p-values:
+    'met' where Benjamini-Hochberg at `rate` rejects "at or above the goal",
+    'missed' where it rejects "at or under", 'undecided' otherwise."""
+    import numpy  # Debian 12's scipy has no Benjamini-Hochberg of its own
+
+    def rejected(p):
+        p = numpy.asarray(p, dtype=float)
+        order = numpy.argsort(p, kind="stable")
+        under = p[order] <= (rate or DESIGN["false_rate"]) * numpy.arange(1, len(p) + 1) / len(p)
+        found = numpy.zeros(len(p), dtype=bool)
+        found[order[:under.nonzero()[0].max() + 1 if under.any() else 0]] = True
+        return found
+
+    return ["met" if m else "missed" if x else "undecided"
+            for m, x in zip(rejected(p_met), rejected(p_missed))]
 
 
 MARKS = {"met": "", "missed": "*", "undecided": "?", None: ""}
@@ -263,22 +256,77 @@ def read_samples(path):
         return list(csv.DictReader(f))
 
 
-def interval(groups, seed):
-    """The median over groups (placements) of each group's median, and its
-    bounds at CONFIDENCE, by a bootstrap that draws the groups and, within
-    each, its values."""
-    import numpy  # Debian's python3-numpy; only the summary needs it
+def interval(groups, seed, goal=None):
+    """The median over groups (builds) of each group's median, its bounds at
+    the design's confidence and, against a goal, the p-values of "at or
+    above" and of "at or under" it, from a bootstrap that draws the builds:
+    they are the independent units, and each build's median already holds
+    its repetitions' noise."""
+    import numpy  # Debian's python3-numpy and python3-scipy; only the summary needs them
+    from scipy.stats import binom
 
-    generator = numpy.random.default_rng(seed)
-    groups = [numpy.asarray(group, dtype=float) for group in groups]
-    drawn = numpy.column_stack([
-        numpy.median(generator.choice(group, (RESAMPLES, len(group))), axis=1)
-        for group in groups])
-    picks = generator.integers(len(groups), size=drawn.shape)
-    middles = numpy.median(numpy.take_along_axis(drawn, picks, axis=1), axis=1)
-    tail = (1 - CONFIDENCE) / 2 * 100
-    low, high = numpy.percentile(middles, [tail, 100 - tail])
-    return statistics.median(numpy.median(group) for group in groups), low, high
+    own = numpy.sort([numpy.median(group) for group in groups])
+    tail, n = (1 - DESIGN["confidence"]) / 2, len(own)
+    if n % 2:
+        # An odd count's median is the middle one: its bootstrap is exact, at
+        # least half the draws at or under a value, and no seed moves it.
+        def share(count):
+            return binom.sf(n // 2, n, count / n)
+        under = share(numpy.arange(1, n + 1))
+        low, high = own[numpy.argmax(under >= tail)], own[numpy.argmax(under >= 1 - tail)]
+        p_values = (share(numpy.sum(own >= goal)), share(numpy.sum(own <= goal))
+                    ) if goal is not None else (None, None)
+    else:
+        drawn = numpy.median(own[numpy.random.default_rng([DESIGN["seed"], seed]).integers(
+            n, size=(DESIGN["resamples"], n))], axis=1)
+        low, high = numpy.percentile(drawn, [tail * 100, 100 - tail * 100])
+        # Unrounded, the draw itself counted, so that no p-value is 0.
+        p_values = ((1 + numpy.sum(drawn >= goal)) / (len(drawn) + 1),
+                    (1 + numpy.sum(drawn <= goal)) / (len(drawn) + 1)
+                    ) if goal is not None else (None, None)
+    return numpy.median(own), low, high, *p_values
+
+
+def fits(row, size, l2):
+    """Whether a row's arrays at this size fit in an L2 of `l2` bytes."""
+    vectors = {r.name: r.vectors for r in rows()}.get(row, 1)
+    return l2 is None or vectors * 4 * max(size, 1) <= l2
+
+
+def noise(lines, l2):
+    """The noise figure of the goal cells that fit in L2: the spread (the
+    interquartile range as a standard deviation) of log ratios across
+    builds' medians and across a build's repetitions, its median and 75th
+    percentile over the cells; and what the design resolves with it."""
+    import numpy
+
+    def spread(values):
+        return float(numpy.subtract(*numpy.percentile(values, [75, 25])) / 1.349)
+
+    goal_of, builds, repetitions = goals(), [], []
+    for (_, row, peer, size, measure), by in cell_values(lines).items():
+        if measure == "ratio" and goal_of.get((row, peer)) and reported(size) and fits(
+                row, size, l2):
+            logs = [numpy.log(values) for values in by.values()]
+            builds.append(spread([numpy.median(values) for values in logs]))
+            repetitions.append(numpy.median([spread(values) for values in logs]))
+    if not builds:
+        return {"cells": 0}
+    z = statistics.NormalDist().inv_cdf(1 - (1 - DESIGN["confidence"]) / 2) + 0.8416
+    found = {"cells": len(builds), **{name: {
+        "median": round(float(numpy.median(values)), 4),
+        "p75": round(float(numpy.percentile(values, 75)), 4)} for name, values in (
+            ("across_builds", builds), ("across_repetitions", repetitions))}}
+    # Met, four times in five, z standard errors (about 1.25 sigma / root B) under.
+    for which in ("median", "p75"):
+        sigma = found["across_builds"][which]
+        found[f"met_under_at_{which}_noise"] = round(
+            1.05 * math.exp(-z * 1.2533 * sigma / math.sqrt(DESIGN["builds"])), 3)
+        found[f"builds_to_resolve_1.00_at_{which}_noise"] = math.ceil(
+            (z * 1.2533 * sigma / math.log(1.05)) ** 2)
+    resolved = math.log(1.05) * math.sqrt(DESIGN["builds"]) / (z * 1.2533)
+    return {**found, "share_resolving_1.00": round(float(numpy.mean(
+        numpy.array(builds) <= resolved)), 2)}
 
 
 def cell_values(lines):
@@ -294,31 +342,33 @@ def cell_values(lines):
     for (configuration, row, variant, size), runs in times.items():
         checked = times.get((configuration, row, "Checked", size), {})
         for (placement, run), values in runs.items():
-            per_element = found.setdefault((configuration, row, variant, size,
-                                            "ns_per_element"), {})
-            per_element.setdefault(placement, []).extend(v / max(size, 1) for v in values)
-            mine = checked.get((placement, run))
-            if variant != "Checked" and mine:
-                ratios = found.setdefault((configuration, row, variant, size, "ratio"), {})
-                ratios.setdefault(placement, []).extend(
-                    c / v for c, v in zip(mine, values))
+            found.setdefault((configuration, row, variant, size, "ns_per_element"), {}
+                             ).setdefault(placement, []).extend(v / max(size, 1) for v in values)
+            if variant != "Checked" and checked.get((placement, run)):
+                found.setdefault((configuration, row, variant, size, "ratio"), {}).setdefault(
+                    placement, []).extend(c / v for c, v in zip(checked[placement, run], values))
     return found
 
 
 def summarise(lines):
     """The results CSV's lines from the samples' (see the top of this
-    file)."""
+    file), the goal cells judged together as one family."""
+    found, goal_of = [], goals()
     for key, by_placement in sorted(cell_values(lines).items()):
         groups = [by_placement[p] for p in sorted(by_placement)]
-        if key[4] == "ratio":
-            seed = zlib.crc32("|".join(map(str, key)).encode())
-            middle, low, high = interval(groups, seed)
-        else:
-            middle = statistics.median(statistics.median(g) for g in groups)
-            low = high = middle
         own = [statistics.median(g) for g in groups]
-        yield dict(zip(FIELDS, [*key, *(f"{v:.6g}" for v in (middle, low, high, min(own),
-                                                              max(own))), len(groups)]))
+        goal = goal_of.get(key[1:3]) if key[4] == "ratio" and reported(key[3]) else None
+        figures = (interval(groups, zlib.crc32("|".join(map(str, key)).encode()), goal)
+                   if key[4] == "ratio" else [statistics.median(own)] * 3 + [None, None])
+        found.append(dict(zip(FIELDS, [*key, *(f"{v:.6g}" for v in (*figures[:3], min(own),
+                                                                      max(own))), len(groups),
+                                       *("" if p is None else f"{p:.6g}" for p in figures[3:]),
+                                       ""])))
+    judged = [line for line in found if line["p_met"]]
+    for line, verdict_ in zip(judged, judge([float(l["p_met"]) for l in judged],
+                                            [float(l["p_missed"]) for l in judged])):
+        line["verdict"] = verdict_
+    return found
 
 
 def read(*paths):
@@ -331,7 +381,8 @@ def read(*paths):
             for line in csv.DictReader(f):
                 key = (line["configuration"], line["row"], line["peer"], int(line["size"]),
                        line["measure"])
-                results[key] = (*(float(line[k]) for k in FIELDS[5:10]), int(line["builds"]))
+                results[key] = (*(float(line[k]) for k in FIELDS[5:10]), int(line["builds"]),
+                                line.get("verdict") or None)
                 if line["configuration"] not in configurations:
                     configurations.append(line["configuration"])
     return results, configurations
@@ -339,7 +390,7 @@ def read(*paths):
 
 def reported(size):
     """Whether a goal holds at this size (0: a row without sizes)."""
-    return size in (0, 15) or size >= GOALS_FROM
+    return size == 0 or size in DESIGN["goal_sizes"]
 
 
 def cells(results, configurations, smallest=0):
@@ -356,33 +407,24 @@ def cells(results, configurations, smallest=0):
                                    and k[4] == "ratio"):
                     if size < smallest or not reported(size):
                         continue
-                    _, low, high, *_ = results[(configuration, row.name, peer, size, "ratio")]
                     found.append((configuration, row, peer, size, goal,
-                                  verdict(goal, low, high)))
+                                  results[(configuration, row.name, peer, size, "ratio")][6]))
     return found
 
 
 def heading(results):
     """The line above a table: how many builds each median is of, and what
     the marks mean."""
-    builds = sorted({v[5] for v in results.values()})
-    counts = " or ".join(str(b) for b in builds)
-    return (f"median over {counts} builds per configuration [its {CONFIDENCE:.0%} interval]; "
-            f"* marks a missed goal (the interval above it), ? an undecided one (the "
-            f"interval holds it)")
+    counts = " or ".join(str(b) for b in sorted({v[5] for v in results.values()}))
+    return (f"median over {counts} builds per configuration [its own {DESIGN['confidence']:.0%}"
+            f" interval]; * marks a missed goal, ? an undecided one (judge)")
 
 
-def table(results, configurations, sizes, markdown):
-    """The ratio table: a line per row, peer and size, a column per
-    configuration. A row's own sizes replace `sizes`."""
-    lines = []
+def table(results, configurations, sizes):
+    """The ratio table in Markdown: a line per row, peer and size, a column
+    per configuration. A row's own sizes replace `sizes`."""
     header = ["checked vector", "against", "goal", *configurations]
-    if markdown:
-        lines.append("| " + " | ".join(header) + " |")
-        lines.append("|" + "---|" * len(header))
-    else:
-        lines.append(f"{header[0]:34} {header[1]:24} {header[2]:>7}  " +
-                     "  ".join(f"{c:>19}" for c in configurations))
+    lines = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
     for row in rows():
         for peer, goal in row.peers:
             for size in sorted({k[3] for k in results if k[1] == row.name and k[2] == peer}):
@@ -392,88 +434,72 @@ def table(results, configurations, sizes, markdown):
                 cells_shown = []
                 for configuration in configurations:
                     cell = results.get((configuration, row.name, peer, size, "ratio"))
-                    if cell is None:
-                        cells_shown.append("")
-                        continue
-                    middle, low, high, *_ = cell
-                    mark = MARKS[verdict(goal, low, high)]
-                    cells_shown.append(f"{middle:.2f}{mark} [{low:.2f}-{high:.2f}]")
-                if row.bound:
-                    target = BOUNDS.get(row.bound, f"bound by {row.bound}")
-                else:
-                    target = f"<= {goal:.2f}" if goal is not None else ""
-                if markdown:
-                    lines.append(f"| {what} | {PEER_NAMES.get(peer, peer)} | {target} | " +
-                                 " | ".join(cells_shown) + " |")
-                else:
-                    lines.append(f"{what:34} {peer:24} {target:>7}  " +
-                                 "  ".join(f"{c:>19}" for c in cells_shown))
-    return "\n".join(lines)
-
-
-def listing(results, configurations, smallest, which):
-    """Every cell from `smallest` up whose verdict is `which`."""
-    lines = ["| configuration | checked vector | against | size | median [interval] | goal "
-             "| builds |", "|---|---|---|---|---|---|---|"]
-    for configuration, row, peer, size, goal, judged in cells(results, configurations,
-                                                               smallest):
-        if judged != which:
-            continue
-        middle, low, high, _, _, builds = results[(configuration, row.name, peer, size,
-                                                   "ratio")]
-        lines.append(f"| {configuration} | {row.label} | {PEER_NAMES.get(peer, peer)} | "
-                     f"{size:,} | {middle:.2f} [{low:.2f}-{high:.2f}] | {goal:.2f} | {builds} |")
-    return "\n".join(lines) if len(lines) > 2 else "none"
-
-
-def summary(results, configurations, smallest, which):
-    """A table of how many of each row's cells against each peer have the
-    verdict `which`, by configuration, of how many with a goal."""
-    counts = collections.OrderedDict()
-    for configuration, row, peer, _, _, judged in cells(results, configurations, smallest):
-        cell = counts.setdefault((row.label, peer), {}).setdefault(configuration, [0, 0])
-        cell[0] += judged == which
-        cell[1] += 1
-    lines = ["| checked vector | against | " + " | ".join(configurations) + " |",
-             "|---|---|" + "---|" * len(configurations)]
-    for (label, peer), by in counts.items():
-        shown_ = [f"{by[c][0]} of {by[c][1]}" if c in by else "" for c in configurations]
-        lines.append(f"| {label} | {PEER_NAMES.get(peer, peer)} | " + " | ".join(shown_) + " |")
+                    cells_shown.append(f"{cell[0]:.2f}{MARKS[cell[6]]} [{cell[1]:.2f}-"
+                                       f"{cell[2]:.2f}]" if cell else "")
+                target = (BOUNDS.get(row.bound, f"bound by {row.bound}") if row.bound
+                          else f"<= {goal:.2f}" if goal is not None else "")
+                lines.append(f"| {what} | {PEER_NAMES.get(peer, peer)} | {target} | " +
+                             " | ".join(cells_shown) + " |")
     return "\n".join(lines)
 
 
 def verdicts(results, configurations, smallest):
-    """How many cells with a goal are met, missed and undecided."""
+    """The goal cells' verdicts counted, and the false "met" the rate allows."""
     judged = collections.Counter(c[5] for c in cells(results, configurations, smallest))
-    total = sum(judged.values())
-    return (f"{total:,} cells: {judged['met']:,} met, {judged['missed']:,} missed, "
-            f"{judged['undecided']:,} undecided")
+    return (f"{sum(judged.values()):,} cells: {judged['met']:,} met, {judged['missed']:,} missed, "
+            f"{judged['undecided']:,} undecided; of the met, at most "
+            f"{DESIGN['false_rate'] * judged['met']:,.0f} expected false")
 
 
-def claim(results, configurations, what, smallest, largest):
+def claim(results, configurations, what, smallest, largest, l2=None):
     """The verdicts of some rows against their peers ("Row:Peer,Row" as for
-    span) in words: how many cells are met, where the missed ones are, by
-    configuration and size, and how many are undecided."""
-    wanted = {(row, peer or "Raw") for row, _, peer in
-              (part.partition(":") for part in what.split(","))}
+    span) in words, the cells that fit in L2 apart from those beyond: how
+    many are met, where the missed ones are, by configuration and size, and
+    how many are undecided."""
+    wanted = pairs(what)
     judged = [c for c in cells(results, configurations, smallest)
               if (c[1].name, c[2]) in wanted and c[3] <= largest]
     if not judged:
         sys.exit(f"{what}: no cell with a goal in the chosen configurations and sizes")
-    met = sum(c[5] == "met" for c in judged)
-    text = ("met in its one cell" if met == len(judged) == 1
-            else f"met in all {len(judged):,} cells" if met == len(judged)
-            else f"met in {met:,} of {len(judged):,} cells")
-    where = {}
-    for configuration, row, peer, size, _, verdict_ in judged:
-        if verdict_ == "missed":
-            where.setdefault(configuration, set()).add(size)
-    if where:
-        text += "; missed on " + "; ".join(
-            c + (" at " + ", ".join(f"{s:,}" for s in sorted(sizes)) if sizes != {0} else "")
-            for c, sizes in where.items())
+    texts = []
+    for inside in (True, False):
+        chosen = [c for c in judged if fits(c[1].name, c[3], l2) == inside]
+        if not chosen:
+            continue
+        met = sum(c[5] == "met" for c in chosen)
+        every = "its one cell" if len(chosen) == 1 else f"all {met:,} cells"
+        text = f"met in {every if met == len(chosen) else f'{met:,} of {len(chosen):,} cells'}"
+        text += ("" if l2 is None else " that fit in L2" if inside else " beyond L2")
+        where = {}
+        for configuration, _, _, size, _, verdict_ in chosen:
+            if verdict_ == "missed":
+                where.setdefault(configuration, set()).add(size)
+        if where:
+            text += " (missed on " + "; ".join(
+                c + (" at " + ", ".join(f"{s:,}" for s in sorted(sizes)) if sizes != {0}
+                     else "") for c, sizes in where.items()) + ")"
+        texts.append(text)
     undecided = sum(c[5] == "undecided" for c in judged)
-    return text + (f"; {undecided:,} undecided" if undecided else "")
+    return "; ".join(texts) + (f"; {undecided:,} undecided" if undecided else "")
+
+
+def agreement(results, replication, configurations):
+    """How many goal cells' verdicts agree between the two runs, in words."""
+    def verdicts_of(found):
+        return {(c[0], c[1].name, c[2], c[3]): c[5] for c in cells(found, configurations)}
+    first, second = verdicts_of(results), verdicts_of(replication)
+    second = {key: verdict_ for key, verdict_ in second.items() if key in first}
+    same = sum(first[key] == verdict_ for key, verdict_ in second.items())
+    return f"{same:,} of {len(second):,} verdicts agree across the two runs"
+
+
+def level2(results_path):
+    """The L2's size in bytes from the machine record beside a results CSV."""
+    record = pathlib.Path(results_path).with_suffix(".json")
+    if record.exists():
+        return next((c["bytes"] for c in json.loads(record.read_text())["caches"]
+                     if c["level"] == 2), None)
+    return None
 
 
 def reasons():
@@ -490,14 +516,16 @@ def reasons():
     return "\n".join(lines)
 
 
+def pairs(what):
+    """{(row, peer)} of "Row:Peer,Row", the peer Raw where none is named, or "all"."""
+    return set(goals()) if what == "all" else {
+        (row, peer or "Raw") for row, _, peer in (p.partition(":") for p in what.split(","))}
+
+
 def span(results, configurations, what, smallest, largest, measure):
     """The lowest and highest median of some rows against their peers
-    ("Row:Peer,Row", the peer Raw where none is named) over the chosen
-    configurations and sizes, as "lowest-highest"."""
-    wanted = set()
-    for part in what.split(","):
-        row, _, peer = part.partition(":")
-        wanted.add((row, peer or "Raw"))
+    (pairs) over the chosen configurations and sizes, as "lowest-highest"."""
+    wanted = pairs(what)
     values = [v[0] for (c, r, p, size, m), v in results.items()
               if (r, p) in wanted and m == measure and c in configurations
               and smallest <= size <= largest]
@@ -512,18 +540,12 @@ def main():
     parser.add_argument("results", nargs="+")
     parser.add_argument("--markdown", action="store_true")
     parser.add_argument("--sizes", default=",".join(str(s) for s in TABLE_SIZES))
-    parser.add_argument("--list", choices=["missed", "undecided"],
-                        help="list every cell with this verdict instead")
-    parser.add_argument("--verdicts", action="store_true",
-                        help="count the cells met, missed and undecided instead")
-    parser.add_argument("--summary", choices=["missed", "undecided"],
-                        help="count each row's cells with this verdict instead")
-    parser.add_argument("--span", metavar="ROW:PEER",
-                        help="the lowest and highest median of these rows and peers instead")
-    parser.add_argument("--claim", metavar="ROW:PEER",
-                        help="the verdicts of these rows and peers in words instead")
-    parser.add_argument("--reasons", action="store_true",
-                        help="the peers without a goal, and why, instead")
+    # Each of these prints that instead of the table.
+    parser.add_argument("--verdicts", action="store_true", help="the counts of verdicts")
+    parser.add_argument("--span", metavar="ROW:PEER", help="the lowest and highest median")
+    parser.add_argument("--claim", metavar="ROW:PEER", help="the verdicts in words")
+    parser.add_argument("--agreement", metavar="REPLICATION_CSV", help="the runs' agreement")
+    parser.add_argument("--reasons", action="store_true", help="the peers without a goal")
     parser.add_argument("--measure", default="ratio", choices=["ratio", "ns_per_element"])
     parser.add_argument("--configurations", help="for --span: these alone, by commas")
     parser.add_argument("--from", dest="smallest", type=int, default=0, metavar="SIZE")
@@ -532,23 +554,20 @@ def main():
     results, configurations = read(*args.results)
     if not results:
         sys.exit(f"{args.results}: no results")
-    if args.list:
-        print(listing(results, configurations, args.smallest, args.list))
-    elif args.verdicts:
+    if args.verdicts:
         print(verdicts(results, configurations, args.smallest))
-    elif args.summary:
-        print(summary(results, configurations, args.smallest, args.summary))
     elif args.span or args.claim:
         chosen = args.configurations.split(",") if args.configurations else configurations
         print(span(results, chosen, args.span, args.smallest, args.largest, args.measure)
               if args.span else claim(results, chosen, args.claim, args.smallest,
-                                      args.largest))
+                                      args.largest, level2(args.results[0])))
+    elif args.agreement:
+        print(agreement(results, read(args.agreement)[0], configurations))
     elif args.reasons:
         print(reasons())
     else:
-        print(heading(results) + ("\n" if args.markdown else ""))
-        print(table(results, configurations, [int(s) for s in args.sizes.split(",")],
-                    args.markdown))
+        print(heading(results) + "\n")
+        print(table(results, configurations, [int(s) for s in args.sizes.split(",")]))
 
 
 if __name__ == "__main__":

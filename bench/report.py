@@ -2,29 +2,16 @@
 # SPDX-FileCopyrightText: 2026 The checked-vector authors
 # SPDX-License-Identifier: BSL-1.0
 """Makes every generated part of the READMEs again from the committed data,
-and the plots, and either writes them in place or fails where they differ.
+and the plots, and writes them in place (--write) or fails with a diff where
+they differ (--check, as CI runs it). A generated part starts with the
+command that makes it, a script beside this one run in this folder, and
+ends at the next end marker; one on a single line is the output's one line:
 
-    report.py --check     # CI: exit 1, with a diff, where anything differs
-    report.py --write     # rewrite the generated parts and redraw the plots
+    <!-- make: ratios.py results/sweep.csv --markdown -->...<!-- end -->
 
-A generated part is marked in the Markdown by the command that makes it, a
-script beside this one run in this folder, and ends at the next end marker:
-
-    <!-- make: ratios.py results/sweep.csv --markdown -->
-
-    ...the command's output...
-
-    <!-- end -->
-
-A part on one line (a figure in a sentence) is the output's one line. The
-plots are drawn from PLOTS_FROM with Debian's interpreter (python3-matplotlib)
-and compared byte for byte; without matplotlib they are skipped, and said so.
-
-Outside the generated parts, code and code spans, the check also fails on a
-figure that could come from a measurement (a decimal or a percentage that
-is neither a goal nor a version after its program's name, see stray) and
-on words that state a verdict (VERDICT_WORDS): those come from the data, in
-a generated part, or not at all.
+The plots (PLOTS_FROM, Debian's interpreter) are compared byte for byte, or
+skipped without matplotlib. Outside the parts and code, the check also fails
+on a figure that could be measured (stray) and on words that compare.
 """
 import argparse
 import difflib
@@ -46,9 +33,14 @@ FIGURE = re.compile(r"(?<![\w.])\d+(?:\.\d+)?%|(?<![\w.])\d+\.\d+(?![\w.]*\d)")
 # vector throws, and versions, which follow their program's name.
 GOALS = {"1.03", "1.05", "1.10", "1.25", "0.70", "5%", "95%", "12.5"}
 VERSION = re.compile(r"(?:CMake|Ninja|MSVC|License|Benchmark|version) (?:\d+\.\d+ (?:to|or) )?$")
-# Words that state how a row compares with its peer: only the verdicts may.
-VERDICT_WORDS = re.compile(r"\b(?:costs? what|runs? as fast|runs? as (?:`|std)|as fast as|no "
-                           r"slower|keeps? no check|the check is free|is even with)\b")
+# Words that state how a row compares with its peer, or how much faster or
+# slower something is: only the verdicts and the figures made from the data
+# may.
+VERDICT_WORDS = re.compile(
+    r"\b(?:costs? what|runs? as fast|runs? as (?:`|std)|as (?:fast|slow|quick) as|no slower|"
+    r"keeps? no check|the check is free|is even with|costs? nothing|for free|a (?:quarter|"
+    r"third|fifth|tenth)|twice|thrice|half|halves|halved|doubles|doubled|(?:two|three|four|ten) "
+    r"times)\b", re.IGNORECASE)
 
 
 def run(command):

@@ -29,41 +29,51 @@ def results_csv(folder, lines, name="results.csv"):
         writer = csv.writer(f)
         writer.writerow(ratios.FIELDS)
         for configuration, row, peer, size, median, low, high in lines:
+            goal = ratios.goals().get((row, peer)) if ratios.reported(size) else None
+            verdict = ("" if goal is None else "met" if high <= goal else "missed"
+                       if low > goal else "undecided")
             writer.writerow([configuration, row, peer, size, "ratio", median, low, high, low,
-                             high, 8])
+                             high, 8, "", "", verdict])
     return path
 
 
-Case = collections.namedtuple("Case", "low high expected why")
+Case = collections.namedtuple("Case", "p_met p_missed expected why")
 
 
 class Verdict(unittest.TestCase):
-    """The interval decides, against a goal of 1.05, as the tables show it."""
+    """Benjamini-Hochberg over the family decides, on unrounded bootstraps."""
 
     CASES = [
-        Case(0.95, 1.04, "met", "under the goal"),
-        Case(1.06, 1.20, "missed", "above the goal"),
-        Case(0.95, 1.05, "met", "its top at the goal"),
-        # As shown: 1.054 reads 1.05, which meets; 1.056 reads 1.06.
-        Case(0.95, 1.054, "met", "the top as shown meets"),
-        Case(1.056, 1.30, "missed", "the bottom as shown misses"),
-        Case(1.00, 1.10, "undecided", "holds the goal"),
-        Case(1.05, 1.40, "undecided", "the bottom as shown meets"),
-        # Where the old rule judged the median: a median of 1.20 over
-        # builds at 0.87-2.00 was "undecided", one of 1.07 at 0.95-1.20
-        # "missed"; the interval of either holds the goal.
-        Case(0.90, 1.50, "undecided", "a median above the goal decides nothing alone"),
-        Case(0.50, 1.05, "met", "wide, but under the goal"),
-        Case(1.06, 4.00, "missed", "wide, but above the goal"),
+        # A family of five at 5%: the k-th smallest p-value passes at k / 100.
+        Case([0.001, 0.01, 0.03, 0.04, 0.9], [0.9] * 5,
+             ["met"] * 4 + ["undecided"], "each under its step"),
+        Case([0.03, 0.9, 0.9, 0.9, 0.9], [0.9] * 5, ["undecided"] * 5,
+             "under 5% alone, not in a family of five"),
+        Case([0.9, 0.9], [0.001, 0.5], ["missed", "undecided"], "missed apart from met"),
     ]
 
     def test_cases(self):
         for case in self.CASES:
             with self.subTest(case.why):
-                self.assertEqual(case.expected, ratios.verdict(1.05, case.low, case.high))
+                self.assertEqual(case.expected, ratios.judge(case.p_met, case.p_missed, 0.05))
 
-    def test_no_goal_no_verdict(self):
-        self.assertIsNone(ratios.verdict(None, 1.0, 20.0))
+    def test_unrounded(self):
+        # Every build at 1.051, which the tables show as 1.05: not met.
+        *_, p_met, p_missed = ratios.interval([[1.051]] * 31, 0, 1.05)
+        self.assertEqual(["missed"], ratios.judge([p_met], [p_missed]))
+
+    def test_an_odd_count_of_builds_is_exact(self):
+        groups = [[1.0 + 0.01 * (i % 7), 1.2] for i in range(31)]
+        saved = dict(ratios.DESIGN)
+        first = ratios.interval(groups, 1, 1.05)
+        ratios.DESIGN["seed"], ratios.DESIGN["resamples"] = 99, 10
+        try:
+            self.assertEqual(first, ratios.interval(groups, 2, 1.05), "no seed moves it")
+        finally:
+            ratios.DESIGN.update(saved)
+
+    def test_no_goal_no_p_values(self):
+        self.assertEqual((None, None), ratios.interval([[1.0], [2.0]], 0)[3:])
 
     def test_bound_row_has_no_goal(self):
         bound = [r for r in ratios.rows() if r.bound]
@@ -83,37 +93,9 @@ class Verdict(unittest.TestCase):
         self.assertEqual([ratios.TABLE_SIZES] * 2, [r.sizes for r in made])
 
 
-class CheckAgain(unittest.TestCase):
-    """The check measures the undecided cells again: the vector and that
-    peer at that size, and nothing else."""
-
-    LINES = [
-        ("GCC -O2", "WriteInOrder", "Hardened", 4096, 1.00, 0.70, 1.50),  # undecided
-        ("GCC -O2", "WriteInOrder", "At", 4096, 1.00, 0.95, 1.04),        # met
-        ("GCC -O2", "WriteInOrder", "Hardened", 16, 1.00, 0.50, 2.00),    # no goal at 16
-        ("GCC -O2", "ReadAtRandom", "At", 4096, 1.00, 0.50, 2.00),        # bound: no goal
-        ("GCC -O2", "WriteInOrder", "Raw", 4096, 1.00, 0.50, 2.00),       # no goal
-        ("Clang -O2", "RejectAndCatch", "At", 0, 0.70, 0.50, 0.90),       # undecided, no size
-        ("Clang -O2", "FillMember", "Raw", 64, 1.00, 0.80, 1.20),         # undecided
-        ("Clang -O2", "FillMember", "Raw", 4096, 1.20, 1.10, 1.50),       # missed
-    ]
-
-    def test_filters(self):
-        with tempfile.TemporaryDirectory() as folder:
-            path = results_csv(folder, self.LINES)
-            self.assertEqual(
-                {"GCC -O2": "^(WriteInOrder<(Checked|Hardened)>/4096)$",
-                 "Clang -O2": "^(FillMember<(Checked|Raw)>/64|RejectAndCatch<(Checked|At)>)$"},
-                matrix.undecided_filters(path, ["GCC -O2", "Clang -O2", "Clang -O3"]))
-            self.assertEqual({"Clang -O2": "^(RejectAndCatch<(Checked|At)>)$"},
-                             matrix.undecided_filters(path, ["GCC -O2", "Clang -O2"],
-                                                      only="Reject"))
-            # Rows by their whole names: "Fill" is no row of its own.
-            self.assertEqual({"Clang -O2": "^(FillMember<(Checked|Raw)>/64)$"},
-                             matrix.undecided_filters(path, ["GCC -O2", "Clang -O2"],
-                                                      rows="Fill.*"))
-            self.assertEqual({}, matrix.undecided_filters(path, ["GCC -O2", "Clang -O2"],
-                                                          rows="Fill"))
+class Design(unittest.TestCase):
+    """Each part's builds, fixed in advance, and samples that replace only
+    the cells a part measured."""
 
     def test_each_cell_runs_alone_with_its_peers(self):
         names = ["WriteInOrder<Checked>/15", "WriteInOrder<At>/15", "WriteInOrder<Checked>/150",
@@ -126,23 +108,27 @@ class CheckAgain(unittest.TestCase):
              ["WriteInOrderWide<Checked>/15", "WriteInOrderWide<Raw>/15"], ["MemoryCopy/15"],
              ["RejectAndCatch<Checked>", "RejectAndCatch<At>"]], groups)
 
-    KEPT = [{"configuration": "GCC -O2", "row": row, "variant": variant, "size": "64",
+    def test_parts(self):
+        found = matrix.parts(matrix.CONFIGURATIONS)
+        for run in (0, 1):
+            goal = [part for part in found if part[1] == run and part[4]]
+            names = [c[0] for part in goal for c in part[2]]
+            self.assertCountEqual([c[0] for c in matrix.CONFIGURATIONS], names, "each once")
+            self.assertEqual({ratios.DESIGN["builds"]}, {len(part[3]) for part in goal})
+        self.assertFalse(set(matrix.SWEEP_SHIFTS) & set(matrix.REPLICATION_SHIFTS),
+                         "the replication at other placements")
+
+    KEPT = [{"configuration": "GCC -O2", "row": row, "variant": variant, "size": size,
              "placement": "0", "run": str(run), "times": "1 2"}
             for row in ("WriteInOrder", "FillMember") for variant in ("Checked", "Raw")
-            for run in (0, 1)]
+            for size in ("64", "256") for run in (0, 1)]
 
-    def test_a_check_joins_as_a_run_of_its_own(self):
-        again = [{**self.KEPT[0], "run": 0, "times": "3"}]
-        merged = matrix.merge(self.KEPT, again, again=True)
-        self.assertEqual(self.KEPT, merged[:-1], "every kept line stays")
-        self.assertEqual(2, merged[-1]["run"])
-
-    def test_a_row_measured_anew_keeps_none_of_its_old_lines(self):
-        anew = [{**self.KEPT[0], "times": "3"}]
-        merged = matrix.merge(self.KEPT, anew, replaced={("GCC -O2", "WriteInOrder")})
-        self.assertEqual(anew + [k for k in self.KEPT if k["row"] == "FillMember"],
-                         sorted(merged, key=lambda l: l["row"] != "WriteInOrder"))
-        self.assertEqual(anew, matrix.merge(self.KEPT, anew), "a sweep replaces everything")
+    def test_a_part_replaces_its_cells_alone(self):
+        anew = [{**self.KEPT[0], "placement": "2", "times": "3"}]
+        merged = matrix.merge(self.KEPT, anew)
+        self.assertEqual(anew, [l for l in merged if (l["row"], l["size"], l["run"]) ==
+                                ("WriteInOrder", "64", "0")])
+        self.assertEqual(len(self.KEPT) - 2 + 1, len(merged), "the other cells stay")
 
 
 class Samples(unittest.TestCase):
@@ -203,16 +189,6 @@ class Samples(unittest.TestCase):
             self.assertCountEqual(lines, ratios.read_samples(path))
             ratios.write_samples(path, list(reversed(lines)))
             self.assertEqual(first, path.read_bytes(), "no time stamp, and sorted")
-
-
-class Placements(unittest.TestCase):
-    def test_fewer_placements_cover_the_whole_cycle(self):
-        shifts = matrix.SWEEP_SHIFTS
-        self.assertEqual([0, 8, 24, 32, 48, 56], matrix.spread(shifts, 6))
-        self.assertEqual([0, 56], matrix.spread(shifts, 2))
-        self.assertEqual([0], matrix.spread(shifts, 1))
-        self.assertEqual(shifts, matrix.spread(shifts, 8))
-        self.assertEqual(shifts, matrix.spread(shifts, 20), "no more than there are")
 
 
 class Span(unittest.TestCase):
@@ -384,7 +360,9 @@ class Prose(unittest.TestCase):
             ("against `at`", "about 30% above `at`", "a percentage outside a part"),
             ("against `at`", "costs what `at` costs", "a verdict in words of its own"),
             ("CMake 3.28", "CMake, 3.28", "a version not after its program's name"),
-        ]
+        ] + [("against `at`", f"{words} `at`", f"a comparison in words: {words}")
+             for words in ("at a quarter of", "twice", "at half of", "as fast as",
+                           "and costs nothing beside", "Twice", "two times")]
         for old, new, why in cases:
             with self.subTest(why):
                 self.assertNotEqual([], report.problems(self.KEPT.replace(old, new)))
@@ -403,14 +381,26 @@ class Claim(unittest.TestCase):
     def test_the_verdicts_in_words(self):
         with tempfile.TemporaryDirectory() as folder:
             results, names = ratios.read(results_csv(folder, self.LINES))
-        self.assertEqual("met in 1 of 3 cells; missed on GCC -O2 at 4,096; 1 undecided",
+        self.assertEqual("met in 1 of 3 cells (missed on GCC -O2 at 4,096); 1 undecided",
                          ratios.claim(results, names, "WriteInOrder:At", 0, 1 << 62))
         self.assertEqual("met in its one cell", ratios.claim(results, ["GCC -O2"],
                                                             "WriteInOrder:At", 0, 64))
-        self.assertEqual("met in 1 of 4 cells; missed on GCC -O2 at 4,096; GCC -O3; "
+        self.assertEqual("met in 1 of 4 cells (missed on GCC -O2 at 4,096; GCC -O3); "
                          "1 undecided",
                          ratios.claim(results, names, "WriteInOrder:At,RejectAndCatch:At", 0,
                                       1 << 62))
+        # An L2 of 4,096 bytes holds 64 floats, not 4,096.
+        self.assertEqual("met in its one cell that fit in L2; met in 0 of 2 cells beyond L2 "
+                         "(missed on GCC -O2 at 4,096); 1 undecided",
+                         ratios.claim(results, names, "WriteInOrder:At", 0, 1 << 62, 4096))
+
+    def test_agreement(self):
+        with tempfile.TemporaryDirectory() as folder:
+            first, names = ratios.read(results_csv(folder, self.LINES))
+            again = ratios.read(results_csv(folder, [l[:5] + (1.10, 1.20) for l in self.LINES],
+                                            "again.csv"))[0]
+        self.assertEqual("2 of 4 verdicts agree across the two runs",
+                         ratios.agreement(first, again, names))
 
     def test_every_peer_without_a_goal_says_why(self):
         for row in ratios.rows():
