@@ -21,11 +21,6 @@
 
 #include "suVector.h"  // IWYU pragma: export
 
-#if __cplusplus >= 202002L && defined(__has_include)
-#if __has_include(<ranges>)
-#include <ranges>  // std::ranges::enable_view and enable_borrowed_range
-#endif
-#endif
 #if __cplusplus > 202002L && defined(__has_include)
 #if __has_include(<mdspan>)
 #include <mdspan>  // the conversions to std::mdspan
@@ -1101,7 +1096,9 @@ private:
 
 SUVECTOR_END_NAMESPACE
 
-#ifdef __cpp_lib_ranges
+// std::ranges::enable_view and enable_borrowed_range come with <span>, as
+// for suSpan.
+#if defined(__cpp_lib_span) && defined(__cpp_lib_ranges)
 // Views of elements they don't own: borrowed, and copied in constant time.
 // NOLINTBEGIN(bugprone-std-namespace-modification,cert-dcl58-cpp)
 template <typename T>

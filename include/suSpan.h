@@ -30,11 +30,11 @@
 #include "suVectorIterator.h"
 
 #if __cplusplus >= 202002L && defined(__has_include)
-#if __has_include(<ranges>)
-#include <ranges>  // std::ranges::enable_view and enable_borrowed_range
-#endif
 #if __has_include(<span>)
-#include <span>  // the conversions to std::span
+// The conversions to std::span, and std::ranges::enable_view and
+// enable_borrowed_range: <span> specialises both for std::span, so it
+// declares them, and costs a fraction of <ranges> to parse.
+#include <span>
 #endif
 #endif
 
@@ -72,19 +72,22 @@ constexpr bool isEvaluatedAtCompileTime() noexcept {
 #endif
 }
 
+// A walk of one pointer to the end, as std::fill's: at -O0 an index would
+// cost each element a load, a shift and an add more.
 template <typename T>
 SUVECTOR_CONSTEXPR void fillN(T* to, std::size_t n, const T& value) {
     // In bounds: the caller's array holds n elements.
     SUVECTOR_UNSAFE_BUFFER_BEGIN
+    T* const end = to + n;
     if constexpr (std::is_scalar_v<T>) {
         // A copy, which no store of the loop can alias.
         const T copy = value;
-        for (std::size_t i = 0; i < n; ++i) {
-            to[i] = copy;
+        for (; to != end; ++to) {
+            *to = copy;
         }
     } else {
-        for (std::size_t i = 0; i < n; ++i) {
-            to[i] = value;
+        for (; to != end; ++to) {
+            *to = value;
         }
     }
     SUVECTOR_UNSAFE_BUFFER_END
@@ -552,7 +555,7 @@ private:
 
 SUVECTOR_END_NAMESPACE
 
-#ifdef __cpp_lib_ranges
+#if defined(__cpp_lib_span) && defined(__cpp_lib_ranges)
 // A view refers to storage it doesn't own, so its iterators outlive it
 // (borrowed), and it copies in constant time (a view): std::views
 // pipelines take it. The standard allows these two for a type of ours.

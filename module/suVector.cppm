@@ -6,6 +6,12 @@
 // cross an import: code that tests them includes the header.
 module;
 
+#if defined(__has_include) && __has_include(<ranges>)
+// The headers take std::ranges::enable_view from <span>. Clang 22, importing
+// over libstdc++ 12, then drops the view opt-ins from a file that includes
+// <ranges> itself, unless the module saw <ranges> too.
+#include <ranges>
+#endif
 #include "suGrid.h"  // and suVector.h with it
 
 export module suVector;
