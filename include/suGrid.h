@@ -129,7 +129,7 @@ SUVECTOR_INLINE [[nodiscard]] constexpr T* cellAt(T* first, int rows, int cols, 
     // at() has. A mask of the column count by the row's compare (cols &
     // -(r inside)) is one compare too, but down a column it is worked out
     // again at every element.
-    if (!suVectorDetail::isInside(r, rows) | !suVectorDetail::isInside(c, cols)) {
+    if ((!suVectorDetail::isInside(r, rows)) | (!suVectorDetail::isInside(c, cols))) {
         refuseCell<R, C>(suVectorDetail::widened(r), suVectorDetail::widened(c), rows, cols, start);
     }
 #endif
