@@ -9,6 +9,7 @@ of the machine. The design (ratios.DESIGN) fixes every number:
 
     matrix.py --sweep [--part NAME] [--rows REGEX] [--smoke] [...]  # the parts not done
     matrix.py --replicate [--part NAME] [...]  # the same at the other placements
+    matrix.py --sweep --placements N [--sizes LIST] [--rows REGEX] --out CSV  # a short run
     matrix.py --design           # the design, its noise figure and budget, as JSON
     matrix.py --program BENCHMARK [--smoke] [--out CSV]
     matrix.py --describe RECORD_JSON
@@ -19,8 +20,11 @@ writes the results, so that it can be committed alone, and the record lists
 it as done. No cell is measured again for its verdict. --rows: only these
 rows, new or changed. --smoke: two placements and four sizes, briefly, into
 the build folder; its figures mean nothing. --program: one build run once at
-the tables' sizes. Each part also counts what is left of the checks in each
-configuration's first build (disassembly.py). The i386 build is skipped
+the tables' sizes. --placements N: a short run for trying a change, N of the
+run's placements spread over the cycle at the goal sizes (or --sizes), as
+one part, into a CSV outside bench/results: no verdict. Each part also
+counts what is left of the checks in each configuration's first build
+(disassembly.py). The i386 build is skipped
 where libbenchmark-dev:i386 is missing, and Clang 22's where clang++-22 is.
 """
 import argparse
@@ -126,11 +130,6 @@ def build_all(configurations, shifts, build_root, jobs):
         return [(c, s, f.result()) for (c, s), f in zip(plan, futures)]
 
 
-def first_line(command):
-    done = subprocess.run(command, capture_output=True, text=True, check=False)
-    return (done.stdout.splitlines() or [""])[0]
-
-
 def caches():
     """The first CPU's caches as sysfs lists them: level, type, size in
     bytes, and the CPUs that share each (a list such as "0-14")."""
@@ -158,7 +157,9 @@ def machine(configurations, options):
         "cores": len([d for d in pathlib.Path("/sys/devices/system/cpu").glob("cpu[0-9]*")]),
         "core_cpu_list": siblings.read_text().strip() if siblings.exists() else "0",
         "caches": caches(),
-        "compilers": {c: first_line([c, "--version"]) for c in compilers},
+        "compilers": {c: (subprocess.run([c, "--version"], capture_output=True, text=True,
+                                         check=False).stdout.splitlines() or [""])[0]
+                      for c in compilers},
         "benchmark_options": options,
         "date": time.strftime("%Y-%m-%d"),
     }
@@ -167,11 +168,6 @@ def machine(configurations, options):
 def size_text(number):
     return next((f"{number // scale} {unit}" for unit, scale in (("MiB", 1 << 20), ("KiB", 1024))
                  if number >= scale and number % scale == 0), f"{number} bytes")
-
-
-def side_by_side(record):
-    runs = record.get("side_by_side", 1)
-    return f", {runs} builds run at once, each on a CPU of its own" if runs > 1 else ""
 
 
 def describe(record):
@@ -189,7 +185,8 @@ def describe(record):
             f"{', '.join(parts)}. Compilers: {compilers}. ")
     for name, part in done.items():
         text += (f"{name}: {part['placements']} placements, {part['seconds']:,} s"
-                 f"{side_by_side(part)}, {part['date']}. ")
+                 + (f", {part['side_by_side']} builds run at once, each on a CPU of its own"
+                    if part.get("side_by_side", 1) > 1 else "") + f", {part['date']}. ")
     return text + f"In all {sum(p['seconds'] for p in done.values()) / 60:.0f} minutes."
 
 
@@ -307,7 +304,7 @@ def run_part(args, part, out, record, run_options):
     """One part built, run and written: its samples in place of the same
     cells' earlier ones, both runs' results, and the part in the record."""
     name, run, configurations, shifts, goal = part
-    sizes = "|".join(str(size) for size in DESIGN["goal_sizes"])
+    sizes = (args.sizes or ",".join(map(str, DESIGN["goal_sizes"]))).replace(",", "|")
     wanted = (SMOKE_FILTERS[goal] if args.smoke else f"/({sizes})$|^[^/]*$" if goal
               else f"/(?!({sizes})$)[0-9]+$")
     if args.rows:
@@ -348,6 +345,9 @@ def main():
     parser.add_argument("--part", help="this part alone, run again if done")
     parser.add_argument("--smoke", action="store_true")
     parser.add_argument("--rows", help="only the rows whose names match, replacing their lines")
+    parser.add_argument("--placements", type=int, choices=range(1, len(SWEEP_SHIFTS) + 1),
+                        metavar="N", help="a short run at N placements, with --out")
+    parser.add_argument("--sizes", help="a short run's sizes, separated by commas")
     parser.add_argument("--configurations", help="these alone, by name, separated by commas")
     parser.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1),
                         help="builds made side by side (default: 6, or fewer CPUs)")
@@ -373,6 +373,10 @@ def main():
     out = pathlib.Path(args.out) if args.out else (
         build_root / "program.csv" if args.program else build_root / "sweep-smoke.csv"
         if args.smoke else results_dir / "sweep.csv")
+    if (args.placements or args.sizes) and not (args.placements and args.sweep and args.out
+                                                and out.resolve().parent != results_dir):
+        parser.error("--placements N [--sizes LIST] makes a short --sweep, whose figures are "
+                     "no verdict: give it an --out outside bench/results")
     if args.side_by_side is None:
         args.side_by_side = (len(os.sched_getaffinity(0)) if args.smoke else 1 if args.program
                              else DESIGN["side_by_side"])
@@ -391,7 +395,7 @@ def main():
                               if c[0] in args.configurations.split(",")]
         record_path = out.with_suffix(".json")
         record = json.loads(record_path.read_text()) if record_path.exists() else {}
-        if args.smoke or "design" not in record:
+        if args.smoke or args.placements or "design" not in record:
             # A new sweep: the design fixed from the samples before it, and
             # none of them kept.
             record = {**machine(configurations, {"min_time": min_time,
@@ -400,10 +404,14 @@ def main():
                                        read_samples(results_dir / "sweep-samples.csv.gz")),
                       "parts": {}}
             write_samples(samples_path(out), [])
-        for part in parts(configurations, args.smoke):
+        spread = [SWEEP_SHIFTS[i * len(SWEEP_SHIFTS) // args.placements]
+                  for i in range(args.placements or 0)]
+        chosen = [("short", 0, configurations, spread, True)] if args.placements else [
+            part for part in parts(configurations, args.smoke)
             if (part[1] == int(args.replicate) or args.smoke) and (
-                    part[0] == args.part if args.part else part[0] not in record.get("parts", {})):
-                run_part(args, part, out, record, run_options)
+                part[0] == args.part if args.part else part[0] not in record.get("parts", {}))]
+        for part in chosen:
+            run_part(args, part, out, record, run_options)
     results, names = read(out)
     print(f"results in {out}")
     print(table(results, names, TABLE_SIZES))

@@ -107,6 +107,9 @@ ROWS = [
     Row("GridWriteColumnMajor", "grid write, column by column", GRID_PEERS, plot="grid",
         sizes=[64, 4096]),
     Row("GridStencil", "3x3 box blur over a grid", GRID_PEERS, plot="grid", sizes=[64, 4096]),
+    # The blur through row views, as the README writes it; the peers index every read.
+    Row("GridStencilRows", "3x3 box blur through row views", [("At", 1.05), UNCHECKED],
+        plot="grid", sizes=[64, 4096]),
     # Blur, histogram and threshold of a 1920 x 1080 frame (past L2).
     Row("ImagePipeline", "image pipeline, full HD", [("At", 1.05), UNCHECKED], plot="none",
         sizes=[2073600], vectors=3),

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The checked-vector authors
 // SPDX-License-Identifier: BSL-1.0
 // The grid: a write row by row, a write column by column and a 3x3 box blur,
-// each through g(r, c), against a std::vector indexed by hand at
-// r * cols + c, with at, with raw [], and with a stand-in for a hardened
-// std::mdspan (each index checked against its own extent, a trap where the
-// grid throws). A row's size is its element count, at the vector's rows'
-// sizes: square grids, 8 x 8 to 4096 x 4096 from 64 up.
+// each through g(r, c), and the blur through row views, against a
+// std::vector indexed by hand at r * cols + c, with at, with raw [], and
+// with a stand-in for a hardened std::mdspan (each index checked against its
+// own extent, a trap where the grid throws). A row's size is its element
+// count, at the vector's rows' sizes: square grids, 8 x 8 to 4096 x 4096
+// from 64 up.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -52,6 +53,13 @@ struct GridOf {
                           (static_cast<std::size_t>(r) * static_cast<std::size_t>(g.cols)) +
                               static_cast<std::size_t>(c));
     }
+    // No row view: a row's reads are indexed as GridStencil's, at r * cols + c.
+    struct Row {
+        Grid* grid;
+        int r;
+        float& operator[](int c) const { return at(*grid, r, c); }
+    };
+    static Row row(Grid& g, int r) { return {.grid = &g, .r = r}; }
 };
 template <>
 struct GridOf<Checked> {
@@ -59,6 +67,8 @@ struct GridOf<Checked> {
     static Grid make(int rows, int cols) { return Grid(rows, cols); }
     // cppcheck-suppress constParameter ; a const grid gives const elements
     static float& at(Grid& g, int r, int c) { return g(r, c); }
+    // cppcheck-suppress constParameter
+    static suSpan<float> row(Grid& g, int r) { return g.row(r); }
 };
 // What a hardened std::mdspan does: each index against its own extent, and
 // a trap. A stand-in, written out, as the hardened [] is: no library of the
@@ -149,6 +159,39 @@ void GridStencil(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n * n);
 }
 
+// The same blur as the README writes it: the three rows it reads and the
+// one it writes taken as views once per output row, so that each read checks
+// only its column; the peers have no row view and index every read as
+// GridStencil does. (One body for both blurs, chosen by a template flag,
+// changed GridStencil's own code and its ratios.)
+template <typename Access>
+void GridStencilRows(benchmark::State& state) {
+    using G = GridOf<Peer<Access>>;
+    const int n = sideOf(state);
+    auto from = G::make(n, n);
+    auto to = G::make(n, n);
+    hide(from);
+    hide(to);
+    for (auto _ : state) {
+        benchmark::ClobberMemory();  // the elements may have changed
+        for (int r = 1; r < n - 1; ++r) {
+            const auto above = G::row(from, r - 1);
+            const auto here = G::row(from, r);
+            const auto below = G::row(from, r + 1);
+            const auto out = G::row(to, r);
+            for (int c = 1; c < n - 1; ++c) {
+                float sum = 0;
+                for (int dc = -1; dc <= 1; ++dc) {
+                    sum += above[c + dc] + here[c + dc] + below[c + dc];
+                }
+                out[c] = sum / 9;
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n * n);
+}
+
 }  // namespace
 
 BENCHMARK_TEMPLATE(GridWriteRowMajor, Checked)->Apply(Sizes);
@@ -163,3 +206,6 @@ BENCHMARK_TEMPLATE(GridStencil, Checked)->Apply(Sizes);
 BENCHMARK_TEMPLATE(GridStencil, Raw)->Apply(Sizes);
 BENCHMARK_TEMPLATE(GridStencil, At)->Apply(Sizes);
 BENCHMARK_TEMPLATE(GridStencil, Hardened)->Apply(Sizes);
+BENCHMARK_TEMPLATE(GridStencilRows, Checked)->Apply(Sizes);
+BENCHMARK_TEMPLATE(GridStencilRows, Raw)->Apply(Sizes);
+BENCHMARK_TEMPLATE(GridStencilRows, At)->Apply(Sizes);

@@ -6,12 +6,15 @@ figures the README's prose takes from queries, the counts of what is left
 of the checks, the machine record's caches, and the README's generated
 parts: what decides each, on small fixtures."""
 import collections
+import contextlib
 import csv
+import io
 import pathlib
 import re
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
@@ -129,6 +132,29 @@ class Design(unittest.TestCase):
         self.assertEqual(anew, [l for l in merged if (l["row"], l["size"], l["run"]) ==
                                 ("WriteInOrder", "64", "0")])
         self.assertEqual(len(self.KEPT) - 2 + 1, len(merged), "the other cells stay")
+
+
+class ShortRun(unittest.TestCase):
+    """A short run's figures never join the committed results."""
+
+    def test_refused_without_an_out_of_its_own(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        source = pathlib.Path(folder.name).resolve()
+        committed, short = source / "bench" / "results", str(source / "short.csv")
+        for case in (["--sweep", "--placements", "4"],
+                     ["--sweep", "--placements", "4", "--out", str(committed / "sweep.csv")],
+                     ["--sweep", "--placements", "4", "--out", str(committed / "other.csv")],
+                     ["--sweep", "--placements", "4", "--out", f"{committed}/../results/a.csv"],
+                     ["--sweep", "--sizes", "64", "--out", short],  # no placements
+                     ["--replicate", "--placements", "4", "--out", short]):
+            with self.subTest(case=case), mock.patch.object(matrix, "SOURCE", source), \
+                    mock.patch.object(sys, "argv", ["matrix.py", *case]), \
+                    contextlib.redirect_stderr(io.StringIO()) as err, \
+                    self.assertRaises(SystemExit) as refused:
+                matrix.main()
+            self.assertEqual(2, refused.exception.code, case)
+            self.assertIn("give it an --out outside bench/results", err.getvalue())
 
 
 class Samples(unittest.TestCase):
