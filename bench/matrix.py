@@ -187,6 +187,8 @@ def describe(record):
         text += (f"{name}: {part['placements']} placements, {part['seconds']:,} s"
                  + (f", {part['side_by_side']} builds run at once, each on a CPU of its own"
                     if part.get("side_by_side", 1) > 1 else "") + f", {part['date']}. ")
+    if not done:
+        return text + "No part of the design has run on this header yet."
     return text + f"In all {sum(p['seconds'] for p in done.values()) / 60:.0f} minutes."
 
 
