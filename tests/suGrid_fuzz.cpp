@@ -307,8 +307,9 @@ void exercise(FuzzedDataProvider& input) {
             }
             case 11: {  // the transpose, in place of the grid
                 Model flipped{model.cols, model.rows, std::vector<int>(model.cells.size())};
-                for (int a = 0; a < model.rows; ++a) {
-                    for (int b = 0; b < model.cols && model.rows != 0; ++b) {
+                // By the elements: a grid of INT_MAX x 0 has no row to walk.
+                for (int a = 0; a < model.rows && model.cols != 0; ++a) {
+                    for (int b = 0; b < model.cols; ++b) {
                         flipped.at(b, a) = model.at(a, b);
                     }
                 }
