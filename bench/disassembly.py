@@ -232,7 +232,7 @@ def size_table(lines):
                 if not (ours and theirs):
                     cells.append("")
                     continue
-                missed = name == "program" and float(f"{ours / theirs:.2f}") > PROGRAM_GOAL
+                missed = name == "program" and ours / theirs > PROGRAM_GOAL
                 judged += [missed] if name == "program" else []
                 cells.append(f"{ours / theirs:.2f}{'*' * missed} ({ours:,} / {theirs:,})")
             out.append(f"| {label} | {ratios.PEER_NAMES.get(peer, peer)} | {' | '.join(cells)} |")

@@ -215,7 +215,7 @@ def print_parse_table(rows, runs, markdown):
     for name, standard, medians in rows:
         ours = medians[ALONE]
         ratio = ours / medians[PEER_ALONE]
-        missed = float(f"{ratio:.2f}") > PARSE_GOAL
+        missed = ratio > PARSE_GOAL
         judged.append(missed)
         cells = [name, standard, f"{ours * 1000:.0f}", f"{ratio:.2f}{'*' if missed else ''}",
                  f"{ours / medians['the headers it needs']:.2f}",
@@ -274,7 +274,7 @@ def print_table(rows, runs, how, markdown):
         judged = []
         for name, standard, medians in rows:
             ours, theirs = (medians[label] for label in WORKLOAD)
-            judged.append(float(f"{ours / theirs:.2f}") > GOAL)
+            judged.append(ours / theirs > GOAL)
             cells = [name, standard, f"{ours * 1000:.0f}", f"{theirs * 1000:.0f}",
                      f"{ours / theirs:.2f}{'*' if judged[-1] else ''}",
                      *(f"{medians[label] * 1000:.0f}" for label in INCLUDES)]
@@ -295,7 +295,7 @@ def print_table(rows, runs, how, markdown):
                 cells.append("")
                 continue
             ratio = medians[ours] / medians[label]
-            missed = label == SAME_WORK and float(f"{ratio:.2f}") > GOAL
+            missed = label == SAME_WORK and ratio > GOAL
             if label == SAME_WORK:
                 judged.append(missed)
             cells.append(f"{ratio:.2f}{'*' if missed else ''}")

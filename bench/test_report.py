@@ -19,6 +19,7 @@ from unittest import mock
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import disassembly  # noqa: E402
+import include_cost  # noqa: E402
 import matrix  # noqa: E402
 import ratios  # noqa: E402
 import report  # noqa: E402
@@ -433,6 +434,42 @@ class Claim(unittest.TestCase):
             for peer, goal in row.peers:
                 if goal is None:
                     self.assertTrue(row.reasons.get(peer), (row.name, peer))
+
+
+class Tables(unittest.TestCase):
+    """The code-size and compile-time tables judge the unrounded ratio:
+    1.104 shows as 1.10 and misses a goal of 1.10."""
+
+    def test_code_size(self):
+        lines = [{"configuration": c, "row": "program", "peer": peer, "bytes": n,
+                  "with_callees": ""}
+                 for c, peer, n in [("GCC -O2", "Checked", 1104), ("GCC -O2", "At", 1000),
+                                    ("Clang -O2", "Checked", 1100), ("Clang -O2", "At", 1000),
+                                    ("GCC -O3", "Checked", 900)]]
+        table = disassembly.size_table(lines)
+        self.assertIn("| 1.10* (1,104 / 1,000) | 1.10 (1,100 / 1,000) |  |", table)
+        self.assertIn("met in 1 of 2 cells", table)
+
+    def printed(self, rows):
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            include_cost.print_table(rows, 5, "to an object", True)
+        return out.getvalue()
+
+    def test_compile_time(self):
+        checked, standard = include_cost.WORKLOAD
+        alone = dict.fromkeys(include_cost.INCLUDES, 0.1)
+        printed = self.printed([("GCC 12", "17", {checked: 1.104, standard: 1.0, **alone}),
+                                ("Clang 22", "17", {checked: 1.1, standard: 1.0, **alone})])
+        self.assertIn("| 1.10* |", printed)
+        self.assertIn("met in 1 of 2 cells", printed)
+
+    def test_files_that_make_up_for_the_module(self):
+        medians = {include_cost.INCLUDED: 0.5, include_cost.MODULE_BUILT: 1.0}
+        for imported, files in [(0.25, "4"), (0.3, "5"), (0.5, "none"), (0.6, "none")]:
+            with self.subTest(imported=imported):
+                self.assertEqual(files, include_cost.files_to_pay(
+                    {**medians, include_cost.IMPORTED: imported}))
 
 
 if __name__ == "__main__":
