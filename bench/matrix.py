@@ -363,10 +363,14 @@ def main():
         return
     results_dir = SOURCE / "bench" / "results"
     if args.design:
-        samples = read_samples(results_dir / "sweep-samples.csv.gz")
+        # The committed run's, fixed before it measured: its samples would
+        # give another noise figure. A new one where no run has begun.
+        record_path = results_dir / "sweep.json"
+        found = json.loads(record_path.read_text()).get("design") if record_path.exists() else None
+        found = found or design(available(CONFIGURATIONS),
+                                read_samples(results_dir / "sweep-samples.csv.gz"))
         # Indented, as the README shows it.
-        print("\n".join("    " + line for line in json.dumps(
-            design(available(CONFIGURATIONS), samples), indent=1).splitlines()))
+        print("\n".join("    " + line for line in json.dumps(found, indent=1).splitlines()))
         return
     if not (args.sweep or args.replicate or args.program):
         parser.error("choose --sweep, --replicate, --design or --program")
