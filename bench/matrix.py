@@ -225,6 +225,13 @@ def cell_filters(names):
     return ["^(" + "|".join(group) + ")$" for group in groups.values()]
 
 
+def chosen(names, pattern):
+    """The benchmarks' names that `pattern` matches, by Python's expressions:
+    the benchmark's own filter is POSIX, which has no look-ahead, and a
+    filter with one matches nothing there."""
+    return [name for name in names if re.search(pattern, name)]
+
+
 def run_all(programs, filters, options, side_by_side):
     """Every program run with its configuration's filter, `side_by_side` at
     a time, each pinned to a CPU: the samples file's lines. Each cell is a
@@ -241,10 +248,9 @@ def run_all(programs, filters, options, side_by_side):
             pinned = ["taskset", "-c", str(cpu)] if side_by_side > 1 else []
             command = pinned + [str(program)]
             times = {}
-            names = subprocess.run([*command, f"--benchmark_filter={filters[name]}",
-                                    "--benchmark_list_tests"],
-                                   check=True, capture_output=True, text=True).stdout.split()
-            for cell in cell_filters(names):
+            listed = subprocess.run([*command, "--benchmark_list_tests"], check=True,
+                                    capture_output=True, text=True).stdout.split()
+            for cell in cell_filters(chosen(listed, filters[name])):
                 times.update(times_of(command, [*options, f"--benchmark_filter={cell}"]))
         finally:
             free.put(cpu)
@@ -302,19 +308,22 @@ def available(configurations):
     return found
 
 
+def wanted(args, goal):
+    """The benchmarks a part runs: the goal sizes, or the curves' others."""
+    sizes = (args.sizes or ",".join(map(str, DESIGN["goal_sizes"]))).replace(",", "|")
+    found = (SMOKE_FILTERS[goal] if args.smoke else f"/({sizes})$|^[^/]*$" if goal
+             else f"/(?!({sizes})$)[0-9]+$")
+    return f"^({args.rows})<.*({found})" if args.rows else found
+
+
 def run_part(args, part, out, record, run_options):
     """One part built, run and written: its samples in place of the same
     cells' earlier ones, both runs' results, and the part in the record."""
     name, run, configurations, shifts, goal = part
-    sizes = (args.sizes or ",".join(map(str, DESIGN["goal_sizes"]))).replace(",", "|")
-    wanted = (SMOKE_FILTERS[goal] if args.smoke else f"/({sizes})$|^[^/]*$" if goal
-              else f"/(?!({sizes})$)[0-9]+$")
-    if args.rows:
-        wanted = f"^({args.rows})<.*({wanted})"
     programs = build_all(configurations, shifts, pathlib.Path(args.build_dir), args.jobs)
     started = time.monotonic()
     measured = [{**line, "run": run} for line in
-                run_all(programs, {c[0]: wanted for c in configurations}, run_options,
+                run_all(programs, {c[0]: wanted(args, goal) for c in configurations}, run_options,
                         args.side_by_side)]
     lines = merge(read_samples(samples_path(out)), measured)
     write_samples(samples_path(out), lines)

@@ -122,6 +122,17 @@ class Design(unittest.TestCase):
         self.assertFalse(set(matrix.SWEEP_SHIFTS) & set(matrix.REPLICATION_SHIFTS),
                          "the replication at other placements")
 
+    def test_the_curves_take_the_sizes_without_a_goal(self):
+        names = [f"WriteInOrder<Checked>/{n}" for n in (1, 15, 16, 16384, 262144)] + [
+            "RejectAndCatch<Checked>"]
+        args = matrix.argparse.Namespace(smoke=False, sizes=None, rows=None)
+        self.assertEqual(["WriteInOrder<Checked>/1", "WriteInOrder<Checked>/16",
+                          "WriteInOrder<Checked>/262144"],
+                         matrix.chosen(names, matrix.wanted(args, False)))
+        self.assertEqual(["WriteInOrder<Checked>/15", "WriteInOrder<Checked>/16384",
+                          "RejectAndCatch<Checked>"],
+                         matrix.chosen(names, matrix.wanted(args, True)))
+
     KEPT = [{"configuration": "GCC -O2", "row": row, "variant": variant, "size": size,
              "placement": "0", "run": str(run), "times": "1 2"}
             for row in ("WriteInOrder", "FillMember") for variant in ("Checked", "Raw")
