@@ -42,8 +42,9 @@ import sys
 import time
 
 import disassembly
-from ratios import (DESIGN, FIELDS, TABLE_SIZES, noise, read, read_samples, sample_lines,
-                    samples_path, split, summarise, table, times_of, write_samples)
+from ratios import (DESIGN, FIELDS, TABLE_SIZES, agreement, noise, read, read_samples,
+                    sample_lines, samples_path, split, summarise, table, times_of,
+                    write_samples)
 
 SOURCE = pathlib.Path(__file__).resolve().parent.parent
 # Each function starts on a 64-byte boundary and then this many bytes of
@@ -331,6 +332,10 @@ def run_part(args, part, out, record, run_options):
         chosen = [line for line in lines if str(line["run"]) == number]
         if chosen:
             write_csv(path, summarise(chosen))
+    if out.with_name("replication.csv").exists():
+        first, names = read(out)
+        agreement(first, read(out.with_name("replication.csv"))[0], names,
+                  out.with_name("agreement.csv"))
     record.setdefault("parts", {})[name] = {
         "placements": len(shifts), "side_by_side": args.side_by_side,
         "seconds": round(time.monotonic() - started), "date": time.strftime("%Y-%m-%d"),

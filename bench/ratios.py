@@ -486,14 +486,24 @@ def claim(results, configurations, what, smallest, largest, l2=None):
     return "; ".join(texts) + (f"; {undecided:,} undecided" if undecided else "")
 
 
-def agreement(results, replication, configurations):
-    """How many goal cells' verdicts agree between the two runs, in words."""
+def agreement(results, replication, configurations, out=None):
+    """How many goal cells' verdicts agree between the two runs, in words;
+    with `out`, each cell's two verdicts into that CSV."""
     def verdicts_of(found):
         return {(c[0], c[1].name, c[2], c[3]): c[5] for c in cells(found, configurations)}
     first, second = verdicts_of(results), verdicts_of(replication)
-    second = {key: verdict_ for key, verdict_ in second.items() if key in first}
-    same = sum(first[key] == verdict_ for key, verdict_ in second.items())
-    return f"{same:,} of {len(second):,} verdicts agree across the two runs"
+    both = {key: (first[key], again) for key, again in second.items() if key in first}
+    if out:
+        with open(out, "w", newline="") as f:
+            writer = csv.writer(f)
+            writer.writerow(["configuration", "row", "peer", "size", "run", "replication",
+                             "agree"])
+            writer.writerows([*key, one, two, "yes" if one == two else "no"]
+                             for key, (one, two) in both.items())
+    same = sum(one == two for one, two in both.values())
+    opposite = sum({one, two} == {"met", "missed"} for one, two in both.values())
+    return (f"{same:,} of {len(both):,} verdicts agree across the two runs; "
+            f"{opposite:,} met in one run and missed in the other")
 
 
 def level2(results_path):
@@ -548,6 +558,7 @@ def main():
     parser.add_argument("--span", metavar="ROW:PEER", help="the lowest and highest median")
     parser.add_argument("--claim", metavar="ROW:PEER", help="the verdicts in words")
     parser.add_argument("--agreement", metavar="REPLICATION_CSV", help="the runs' agreement")
+    parser.add_argument("--cells", metavar="CSV", help="for --agreement: each cell's verdicts")
     parser.add_argument("--reasons", action="store_true", help="the peers without a goal")
     parser.add_argument("--measure", default="ratio", choices=["ratio", "ns_per_element"])
     parser.add_argument("--configurations", help="for --span: these alone, by commas")
@@ -565,7 +576,7 @@ def main():
               if args.span else claim(results, chosen, args.claim, args.smallest,
                                       args.largest, level2(args.results[0])))
     elif args.agreement:
-        print(agreement(results, read(args.agreement)[0], configurations))
+        print(agreement(results, read(args.agreement)[0], configurations, args.cells))
     elif args.reasons:
         print(reasons())
     else:

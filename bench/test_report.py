@@ -437,8 +437,16 @@ class Claim(unittest.TestCase):
             first, names = ratios.read(results_csv(folder, self.LINES))
             again = ratios.read(results_csv(folder, [l[:5] + (1.10, 1.20) for l in self.LINES],
                                             "again.csv"))[0]
-        self.assertEqual("2 of 4 verdicts agree across the two runs",
-                         ratios.agreement(first, again, names))
+            cells = pathlib.Path(folder, "agreement.csv")
+            self.assertEqual("2 of 4 verdicts agree across the two runs; 1 met in one run and "
+                             "missed in the other", ratios.agreement(first, again, names, cells))
+            with open(cells, newline="") as f:
+                found = {(l["configuration"], l["size"]): (l["run"], l["replication"], l["agree"])
+                         for l in csv.DictReader(f)}
+        self.assertEqual({("GCC -O2", "64"): ("met", "missed", "no"),
+                          ("GCC -O2", "4096"): ("missed", "missed", "yes"),
+                          ("GCC -O3", "4096"): ("undecided", "missed", "no"),
+                          ("GCC -O3", "0"): ("missed", "missed", "yes")}, found)
 
     def test_every_peer_without_a_goal_says_why(self):
         for row in ratios.rows():
