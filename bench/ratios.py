@@ -496,7 +496,7 @@ def agreement(results, replication, configurations, out=None):
     if out:
         with open(out, "w", newline="") as f:
             writer = csv.writer(f)
-            writer.writerow(["configuration", "row", "peer", "size", "run", "replication",
+            writer.writerow(["configuration", "row", "peer", "size", "sweep", "replication",
                              "agree"])
             writer.writerows([*key, one, two, "yes" if one == two else "no"]
                              for key, (one, two) in both.items())

@@ -441,8 +441,8 @@ class Claim(unittest.TestCase):
             self.assertEqual("2 of 4 verdicts agree across the two runs; 1 met in one run and "
                              "missed in the other", ratios.agreement(first, again, names, cells))
             with open(cells, newline="") as f:
-                found = {(l["configuration"], l["size"]): (l["run"], l["replication"], l["agree"])
-                         for l in csv.DictReader(f)}
+                found = {(l["configuration"], l["size"]):
+                         (l["sweep"], l["replication"], l["agree"]) for l in csv.DictReader(f)}
         self.assertEqual({("GCC -O2", "64"): ("met", "missed", "no"),
                           ("GCC -O2", "4096"): ("missed", "missed", "yes"),
                           ("GCC -O3", "4096"): ("undecided", "missed", "no"),
