@@ -100,52 +100,48 @@ TIME_LINES = [("WriteInOrder", "Checked", "vector, v[i] = x"),
               ("MemoryWrite", "MemoryWrite", "memset (the limit)")]
 
 
-def cache_fills(caches, vectors, element_bytes=4):
-    """(level, elements) where each data cache fills with `vectors` arrays
-    of that many elements."""
-    return [(cache["level"], cache["bytes"] / (element_bytes * vectors)) for cache in caches
-            if cache["type"] != "Instruction"]
-
-
 def mark_caches(axes, caches, vectors=1, color="grey"):
-    """A dotted line where each data cache fills up, for rows of one
-    array; for rows of more, a tick of the row's colour at the top."""
-    for level, elements in cache_fills(caches, vectors):
+    """Where each data cache fills with `vectors` arrays of 4-byte elements:
+    a dotted line for rows of one array; for rows of more, a tick of the
+    row's colour at the top."""
+    for cache in (c for c in caches if c["type"] != "Instruction"):
+        elements = cache["bytes"] / (4 * vectors)
         if vectors == 1:
             axes.axvline(elements, color=color, linestyle=":", linewidth=0.8)
-            axes.text(elements, 1.0, f" L{level}", transform=axes.get_xaxis_transform(),
+            axes.text(elements, 1.0, f" L{cache['level']}", transform=axes.get_xaxis_transform(),
                       va="top", fontsize=7, color=color)
         else:
             axes.plot([elements], [1.0], marker="v", markersize=5, color=color,
                       transform=axes.get_xaxis_transform(), clip_on=False)
 
 
-def panels(configurations):
-    columns = min(len(configurations), 2)
-    rows = (len(configurations) + columns - 1) // columns
-    figure, grid = plt.subplots(rows, columns, figsize=(6.5 * columns, 3.4 * rows),
-                                squeeze=False)
-    for extra in grid.flat[len(configurations):]:
+def panels(count, columns, width, height, margins=(0, 0)):
+    """A figure of `count` panels of width x height inches, at most
+    `columns` a line, and `margins` inches more across and down."""
+    columns = min(count, columns)
+    lines = -(-count // columns)
+    figure, grid = plt.subplots(lines, columns, squeeze=False, figsize=(
+        width * columns + margins[0], height * lines + margins[1]))
+    for extra in grid.flat[count:]:
         extra.set_visible(False)
     return figure, list(grid.flat)
 
 
 def series(results, configuration, row, peer, measure):
-    """(size, median, lowest, highest, low, high) of one row and peer, by
-    size: the median over builds, the builds' spread and the interval."""
-    return sorted((size, value[0], *value[3:5], *value[1:3], value[6])
+    """(size, median, low, high, verdict) of one row and peer, by size: the
+    median over builds and its interval."""
+    return sorted((size, *value[:3], value[6])
                   for (c, r, p, size, m), value in results.items()
                   if (c, r, p, m) == (configuration, row, peer, measure) and size > 0)
 
 
 def plot(results, configurations, caches, path, title, measure, lines, finish):
     """One panel per configuration with a line for each (row, peer, label,
-    goal, vectors) of `measure` over size, the band of its builds' spread
-    around it; `finish` adds what the measure needs to each panel."""
-    figure, axes_list = panels(configurations)
+    goal, vectors) of `measure` over size, the band of its interval around
+    it; `finish` adds what the measure needs to each panel."""
+    figure, axes_list = panels(len(configurations), 2, 6.5, 3.4)
     for configuration, axes in zip(configurations, axes_list):
-        marked = set()
-        medians = []
+        marked, medians = set(), []
         for row, peer, label, *rest in lines:
             goal, vectors = (rest + [None, 1])[:2]
             points = series(results, configuration, row, peer, measure)
@@ -153,7 +149,7 @@ def plot(results, configurations, caches, path, title, measure, lines, finish):
                 continue
             # The band is the interval the verdict reads: on a noisy machine
             # the builds' own spread fills the panel.
-            sizes, middle, _, _, low, high, _ = (list(column) for column in zip(*points))
+            sizes, middle, low, high, _ = (list(column) for column in zip(*points))
             # The scale from the sizes with goals: below 64 a loop's set-up,
             # or a grid with no inner cells, can be far off.
             medians += [m for size, m in zip(sizes, middle) if reported(size)] or middle
@@ -168,8 +164,8 @@ def plot(results, configurations, caches, path, title, measure, lines, finish):
         axes.set_title(configuration, fontsize=9)
         axes.grid(True, which="major", linewidth=0.3)
         finish(axes, medians)
-    # The legend where there are lines: a plot of rows that the data lack
-    # has none.
+    # The legend below the panels, where it hides no line; a plot of rows
+    # that the data lack has none.
     handles = {}
     for axes in axes_list:
         for handle, label in zip(*axes.get_legend_handles_labels()):
@@ -178,8 +174,6 @@ def plot(results, configurations, caches, path, title, measure, lines, finish):
     marks = ("goal", "met", "missed", "undecided")
     handles = dict(sorted(handles.items(), key=lambda item: item[0].startswith(marks)))
     figure.suptitle(title, fontsize=10)
-    # Below the panels, where it hides no line; a plot of rows that the
-    # data lack has none.
     bottom = 0.0
     if handles:
         columns = 3
@@ -238,8 +232,8 @@ def ratio_plot(results, configurations, caches, path, title, lines):
 
     plot(results, configurations, caches, path,
          title + "\nbands: each median's 95% interval, cut at the panel's edge; grey dotted: "
-         "where each data cache "
-         "fills with one array; triangles: with a row's two", "ratio", lines, finish)
+         "where each data cache fills with one array; triangles: with a row's two", "ratio",
+         lines, finish)
 
 
 def time_plot(results, configurations, caches, path):
@@ -263,11 +257,8 @@ def verdict_map(results, configurations, path, small=False):
     colours = {"met": "#7fc97f", "missed": "#f0027f", "undecided": "#fdc086", None: "#eeeeee"}
     shown = [None] if small else configurations
     columns = 1 if small else min(3, len(shown))
-    figure, grid = plt.subplots(-(-len(shown) // columns), columns, squeeze=False, figsize=(
-        4.5 * columns + 2.5, 0.16 * len(lines) * -(-len(shown) // columns) + 1))
-    for axes in grid.flat[len(shown):]:
-        axes.set_visible(False)
-    for number, (configuration, axes) in enumerate(zip(shown, grid.flat)):
+    figure, grid = panels(len(shown), columns, 4.5, 0.16 * len(lines), (2.5, 1))
+    for number, (configuration, axes) in enumerate(zip(shown, grid)):
         for (y, (row, peer, _)), (x, size) in itertools.product(enumerate(lines),
                                                                 enumerate(sizes)):
             found = [f for f in (results.get((c, row, peer, size, "ratio")) for c in
@@ -312,8 +303,7 @@ def main():
     global plt  # pylint: disable=global-statement
     import matplotlib  # pylint: disable=import-outside-toplevel
     matplotlib.use("svg")
-    import matplotlib.pyplot  # pylint: disable=import-outside-toplevel
-    plt = matplotlib.pyplot
+    import matplotlib.pyplot as plt  # pylint: disable=import-outside-toplevel
     results, configurations = read(args.results)
     record = pathlib.Path(args.results).with_suffix(".json")
     caches = json.loads(record.read_text())["caches"] if record.exists() else []
