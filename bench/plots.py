@@ -14,11 +14,10 @@ record beside the CSV gives the caches.
 """
 import argparse
 import itertools
-import json
 import math
 import pathlib
 
-from ratios import BOUNDS, DESIGN, PEER_NAMES, read, reported, rows
+from ratios import BOUNDS, DESIGN, PEER_NAMES, read, recorded_caches, reported, rows
 
 # matplotlib, loaded by main() when there is something to draw, so that
 # --describe needs none.
@@ -305,8 +304,7 @@ def main():
     matplotlib.use("svg")
     import matplotlib.pyplot as plt  # pylint: disable=import-outside-toplevel
     results, configurations = read(args.results)
-    record = pathlib.Path(args.results).with_suffix(".json")
-    caches = json.loads(record.read_text())["caches"] if record.exists() else []
+    caches = recorded_caches(args.results)
     out = pathlib.Path(args.out_dir)
     out.mkdir(parents=True, exist_ok=True)
     # The same data draws the same file (plot() also leaves out the date).

@@ -158,15 +158,12 @@ def rows():
     result = []
     for entry in ROWS:
         row = entry if isinstance(entry, Row) else Row(*entry)
-        reasons = {p[0]: p[2] for p in row.peers if len(p) > 2}
-        if row.bound:
-            reasons = {p[0]: BOUNDS[row.bound] for p in row.peers}
-        row = row._replace(peers=[(p[0], None if row.bound else p[1]) for p in row.peers],
-                           reasons=reasons)
-        if row.plot is None:
-            indexed = any(peer in ("At", "Hardened") for peer, _ in row.peers)
-            row = row._replace(plot="indexed" if indexed else "loops")
-        result.append(row._replace(sizes=row.sizes or TABLE_SIZES))
+        reasons = ({p[0]: BOUNDS[row.bound] for p in row.peers} if row.bound
+                   else {p[0]: p[2] for p in row.peers if len(p) > 2})
+        indexed = any(p[0] in ("At", "Hardened") for p in row.peers)
+        result.append(row._replace(
+            peers=[(p[0], None if row.bound else p[1]) for p in row.peers], reasons=reasons,
+            plot=row.plot or ("indexed" if indexed else "loops"), sizes=row.sizes or TABLE_SIZES))
     return result
 
 
@@ -180,14 +177,14 @@ def judge(p_met, p_missed, rate=None):
     'met' where Benjamini-Hochberg at `rate` rejects "at or above the goal",
     'missed' where it rejects "at or under", 'undecided' otherwise."""
     import numpy  # Debian 12's scipy has no Benjamini-Hochberg of its own
+    rate = rate or DESIGN["false_rate"]
 
     def rejected(p):
+        # Every p-value up to the largest that is under its step.
         p = numpy.asarray(p, dtype=float)
-        order = numpy.argsort(p, kind="stable")
-        under = p[order] <= (rate or DESIGN["false_rate"]) * numpy.arange(1, len(p) + 1) / len(p)
-        found = numpy.zeros(len(p), dtype=bool)
-        found[order[:under.nonzero()[0].max() + 1 if under.any() else 0]] = True
-        return found
+        ranked = numpy.sort(p)
+        under = ranked[ranked <= rate * numpy.arange(1, len(p) + 1) / len(p)]
+        return p <= numpy.max(under, initial=-1.0)
 
     return ["met" if m else "missed" if x else "undecided"
             for m, x in zip(rejected(p_met), rejected(p_missed))]
@@ -197,17 +194,11 @@ MARKS = {"met": "", "missed": "*", "undecided": "?", None: ""}
 
 
 def times_of(program, options):
-    """Every benchmark's real time in each repetition of one run of
-    `program` (a command's words), each repetition interleaved at random
-    with every other benchmark's, keyed by name; later options override
-    earlier ones."""
-    command = [
-        *program,
-        "--benchmark_enable_random_interleaving=true",
-        "--benchmark_repetitions=15",
-        "--benchmark_format=json",
-        *options,
-    ]
+    """Each benchmark's real times by name, from one run of `program` (a
+    command's words) with the repetitions of all interleaved at random;
+    later options override earlier ones."""
+    command = [*program, "--benchmark_enable_random_interleaving=true",
+               "--benchmark_repetitions=15", "--benchmark_format=json", *options]
     run = json.loads(subprocess.run(command, check=True, capture_output=True, text=True).stdout)
     found = {}
     for benchmark in run["benchmarks"]:
@@ -399,20 +390,15 @@ def reported(size):
 def cells(results, configurations, smallest=0):
     """Every ratio with a goal, from `smallest` up where its goal holds, as
     (configuration, row, peer, size, goal, verdict), in the order of ROWS."""
-    found = []
-    for row in rows():
-        for peer, goal in row.peers:
-            if goal is None:
-                continue
-            for configuration in configurations:
-                for size in sorted(k[3] for k in results
-                                   if k[:3] == (configuration, row.name, peer)
-                                   and k[4] == "ratio"):
-                    if size < smallest or not reported(size):
-                        continue
-                    found.append((configuration, row, peer, size, goal,
-                                  results[(configuration, row.name, peer, size, "ratio")][6]))
-    return found
+    sizes = collections.defaultdict(list)
+    for configuration, row, peer, size, measure in results:
+        if measure == "ratio" and size >= smallest and reported(size):
+            sizes[configuration, row, peer].append(size)
+    return [(configuration, row, peer, size, goal,
+             results[(configuration, row.name, peer, size, "ratio")][6])
+            for row in rows() for peer, goal in row.peers if goal is not None
+            for configuration in configurations
+            for size in sorted(sizes[configuration, row.name, peer])]
 
 
 def heading(results):
@@ -506,13 +492,10 @@ def agreement(results, replication, configurations, out=None):
             f"{opposite:,} met in one run and missed in the other")
 
 
-def level2(results_path):
-    """The L2's size in bytes from the machine record beside a results CSV."""
+def recorded_caches(results_path):
+    """The caches of the machine record beside a results CSV, if any."""
     record = pathlib.Path(results_path).with_suffix(".json")
-    if record.exists():
-        return next((c["bytes"] for c in json.loads(record.read_text())["caches"]
-                     if c["level"] == 2), None)
-    return None
+    return json.loads(record.read_text())["caches"] if record.exists() else []
 
 
 def reasons():
@@ -572,9 +555,12 @@ def main():
         print(verdicts(results, configurations, args.smallest))
     elif args.span or args.claim:
         chosen = args.configurations.split(",") if args.configurations else configurations
-        print(span(results, chosen, args.span, args.smallest, args.largest, args.measure)
-              if args.span else claim(results, chosen, args.claim, args.smallest,
-                                      args.largest, level2(args.results[0])))
+        if args.span:
+            print(span(results, chosen, args.span, args.smallest, args.largest, args.measure))
+        else:
+            l2 = next((c["bytes"] for c in recorded_caches(args.results[0]) if c["level"] == 2),
+                      None)
+            print(claim(results, chosen, args.claim, args.smallest, args.largest, l2))
     elif args.agreement:
         print(agreement(results, read(args.agreement)[0], configurations, args.cells))
     elif args.reasons:
