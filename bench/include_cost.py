@@ -21,9 +21,10 @@ build, which a project pays once, is timed beside it.
 --syntax-only parses and instantiates without making code, to tell the
 cost of the headers and templates from the cost of compiling what the file
 uses; -O0 compiles without optimising, as a debug build does. The goal, at
-most 1.10, is against the same work with std::vector; a * marks a miss. --module-only times only the compilers that build the module. --out
-keeps the medians as CSV, a line per compiler, standard and file; --from
-prints the table from such a file without compiling.
+most 1.10, is against the same work with std::vector; a * marks a miss.
+--module-only times only the compilers that build the module. --out keeps
+the medians as CSV, a line per compiler, standard and file; --from prints
+the table from such a file without compiling.
 
 --parse times what the include alone costs, parsed only: a file that
 includes suVector.h and nothing else, against one that includes <vector>
@@ -154,37 +155,34 @@ def module_commands(folder, standard, command, output, level):
     return {IMPORTED: use, MODULE_BUILT: build}
 
 
-def sources(folder, standard, command):
-    files = {
-        INCLUDED: USES_EVERY_MEMBER,
-        SAME_WORK: USES_STD_VECTOR,
-        "the headers it needs": folder / "needs.cpp",
-        "<vector>": folder / "vector.cpp",
-        "<array>": folder / "array.cpp",
-    }
-    (folder / "needs.cpp").write_text(needed_headers(command))
-    (folder / "vector.cpp").write_text("#include <vector>\n")
-    (folder / "array.cpp").write_text("#include <array>\n")
-    if standard != "17":
-        (folder / "span.cpp").write_text("#include <span>\n")
-        files["<span>"] = folder / "span.cpp"
-    return files
-
-
-def parse_sources(folder, standard, command):
-    """The files of --parse: each header alone, the standard headers that
-    a std::vector user includes instead, and those the header includes."""
-    texts = {
-        ALONE: f'#include "{HEADER}"\n',
-        PEER_ALONE: "#include <vector>\n" + ("" if standard == "17" else "#include <span>\n"),
-        "the headers it needs": needed_headers(command),
-        GRID_ALONE: f'#include "{HEADER.parent / "suGrid.h"}"\n',
-    }
+def written(folder, texts):
+    """Each of `texts` in a file of its own in `folder`: their paths."""
     files = {}
     for number, (label, text) in enumerate(texts.items()):
         files[label] = folder / f"alone{number}.cpp"
         files[label].write_text(text)
     return files
+
+
+def sources(folder, standard, command):
+    """The files of the table: the two that do the work, and the standard
+    headers alone."""
+    texts = {"the headers it needs": needed_headers(command), "<vector>": "#include <vector>\n",
+             "<array>": "#include <array>\n"}
+    if standard != "17":
+        texts["<span>"] = "#include <span>\n"
+    return {INCLUDED: USES_EVERY_MEMBER, SAME_WORK: USES_STD_VECTOR, **written(folder, texts)}
+
+
+def parse_sources(folder, standard, command):
+    """The files of --parse: each header alone, the standard headers that
+    a std::vector user includes instead, and those the header includes."""
+    return written(folder, {
+        ALONE: f'#include "{HEADER}"\n',
+        PEER_ALONE: "#include <vector>\n" + ("" if standard == "17" else "#include <span>\n"),
+        "the headers it needs": needed_headers(command),
+        GRID_ALONE: f'#include "{HEADER.parent / "suGrid.h"}"\n',
+    })
 
 
 def import_alone(folder, standard, command):
@@ -194,38 +192,42 @@ def import_alone(folder, standard, command):
     if module is None:
         return None
     (folder / "import.cpp").write_text("import suVector;\n")
-    use = module[IMPORTED][:-1] + [str(folder / "import.cpp")]
-    return use
+    return module[IMPORTED][:-1] + [str(folder / "import.cpp")]
 
 
-def print_header(header, markdown):
-    if markdown:
-        print("| " + " | ".join(header) + " |")
-        print("|" + "---|" * len(header))
-    else:
-        print("  ".join(header))
+def print_line(cells, markdown, header=False):
+    print(("| " + " | ".join(cells) + " |") if markdown else "  ".join(cells))
+    if markdown and header:
+        print("|" + "---|" * len(cells))
+
+
+def ms(seconds):
+    return f"{seconds * 1000:.0f}"
+
+
+def ratio(ours, theirs, goal=None, judged=None):
+    """ours / theirs to two places; against a goal, a * on a miss, which
+    joins `judged`, judged unrounded."""
+    if goal is None:
+        return f"{ours / theirs:.2f}"
+    judged.append(ours / theirs > goal)
+    return f"{ours / theirs:.2f}{'*' if judged[-1] else ''}"
 
 
 def print_parse_table(rows, runs, markdown):
-    header = ["compiler", "C++", f"{ALONE} (ms)", f"against {PEER_ALONE}",
-              "against the headers it needs", f"{GRID_ALONE} (ms)", "suGrid.h against suVector.h",
-              f"{IMPORTED_ALONE} (ms)", "imported against included"]
-    print_header(header, markdown)
+    print_line(["compiler", "C++", f"{ALONE} (ms)", f"against {PEER_ALONE}",
+                "against the headers it needs", f"{GRID_ALONE} (ms)",
+                "suGrid.h against suVector.h", f"{IMPORTED_ALONE} (ms)",
+                "imported against included"], markdown, header=True)
     judged = []
     for name, standard, medians in rows:
-        ours = medians[ALONE]
-        ratio = ours / medians[PEER_ALONE]
-        missed = ratio > PARSE_GOAL
-        judged.append(missed)
-        cells = [name, standard, f"{ours * 1000:.0f}", f"{ratio:.2f}{'*' if missed else ''}",
-                 f"{ours / medians['the headers it needs']:.2f}",
-                 f"{medians[GRID_ALONE] * 1000:.0f}", f"{medians[GRID_ALONE] / ours:.2f}"]
-        if IMPORTED_ALONE in medians:
-            cells += [f"{medians[IMPORTED_ALONE] * 1000:.0f}",
-                      f"{medians[IMPORTED_ALONE] / ours:.2f}"]
-        else:
-            cells += ["", ""]
-        print(("| " + " | ".join(cells) + " |") if markdown else "  ".join(cells))
+        ours, imported = medians[ALONE], medians.get(IMPORTED_ALONE)
+        print_line([name, standard, ms(ours),
+                    ratio(ours, medians[PEER_ALONE], PARSE_GOAL, judged),
+                    ratio(ours, medians["the headers it needs"]), ms(medians[GRID_ALONE]),
+                    ratio(medians[GRID_ALONE], ours),
+                    *([ms(imported), ratio(imported, ours)] if IMPORTED_ALONE in medians
+                      else ["", ""])], markdown)
     print(f"median of {runs} compiles each, the include alone, parsed only (-fsyntax-only); "
           f"goal: at most {PARSE_GOAL:.2f} against {PEER_ALONE}, * a miss: met in "
           f"{judged.count(False)} of {len(judged)} cells")
@@ -269,42 +271,33 @@ def print_table(rows, runs, how, markdown):
     if rows and ALONE in rows[0][2]:
         print_parse_table(rows, runs, markdown)
         return
+    judged = []
     if rows and list(WORKLOAD)[0] in rows[0][2]:
-        print_header(["compiler", "C++", *WORKLOAD, "against std::vector", *INCLUDES], markdown)
-        judged = []
+        print_line(["compiler", "C++", *WORKLOAD, "against std::vector", *INCLUDES], markdown,
+                   header=True)
         for name, standard, medians in rows:
             ours, theirs = (medians[label] for label in WORKLOAD)
-            judged.append(ours / theirs > GOAL)
-            cells = [name, standard, f"{ours * 1000:.0f}", f"{theirs * 1000:.0f}",
-                     f"{ours / theirs:.2f}{'*' if judged[-1] else ''}",
-                     *(f"{medians[label] * 1000:.0f}" for label in INCLUDES)]
-            print(("| " + " | ".join(cells) + " |") if markdown else "  ".join(cells))
+            print_line([name, standard, ms(ours), ms(theirs), ratio(ours, theirs, GOAL, judged),
+                        *(ms(medians[label]) for label in INCLUDES)], markdown)
         print(f"median of {runs} compiles each, {how}; goal: at most {GOAL:.2f}, * a miss: "
               f"met in {judged.count(False)} of {len(judged)} cells")
         return
     ours = LABELS[0]
-    header = ["compiler", "C++", f"{ours} (ms)", *[f"against {label}" for label in LABELS[1:]],
-              f"{IMPORTED} (ms)", "imported against included", f"{MODULE_BUILT} (ms)",
-              "files that make up for the module's build"]
-    print_header(header, markdown)
-    judged = []
+    print_line(["compiler", "C++", f"{ours} (ms)", *[f"against {label}" for label in LABELS[1:]],
+                f"{IMPORTED} (ms)", "imported against included", f"{MODULE_BUILT} (ms)",
+                "files that make up for the module's build"], markdown, header=True)
     for name, standard, medians in rows:
-        cells = [name, standard, f"{medians[ours] * 1000:.0f}"]
+        cells = [name, standard, ms(medians[ours])]
         for label in LABELS[1:]:
-            if label not in medians:
-                cells.append("")
-                continue
-            ratio = medians[ours] / medians[label]
-            missed = label == SAME_WORK and ratio > GOAL
-            if label == SAME_WORK:
-                judged.append(missed)
-            cells.append(f"{ratio:.2f}{'*' if missed else ''}")
+            goal = GOAL if label == SAME_WORK else None
+            cells.append(ratio(medians[ours], medians[label], goal, judged)
+                         if label in medians else "")
         if IMPORTED in medians:
-            cells += [f"{medians[IMPORTED] * 1000:.0f}", f"{medians[IMPORTED] / medians[ours]:.2f}",
-                      f"{medians[MODULE_BUILT] * 1000:.0f}", files_to_pay(medians)]
+            cells += [ms(medians[IMPORTED]), ratio(medians[IMPORTED], medians[ours]),
+                      ms(medians[MODULE_BUILT]), files_to_pay(medians)]
         else:
             cells += ["", "", "", ""]
-        print(("| " + " | ".join(cells) + " |") if markdown else "  ".join(cells))
+        print_line(cells, markdown)
     print(f"median of {runs} compiles each, {how}; goal: at most {GOAL:.2f} against the same "
           f"work with std::vector, * a miss: met in {judged.count(False)} of {len(judged)} cells")
 
@@ -345,23 +338,21 @@ def main():
                 if flag is None or (args.workload and (name not in ("GCC 12", "Clang 22")
                                                        or standard == "23")):
                     continue
+                command = [compiler, flag, *extra]
                 output = (["-fsyntax-only"] if args.syntax_only or args.parse
                           else [optimise, "-c", "-o", str(folder / "out.o")])
                 if args.workload:
                     module = None
                 elif args.parse:
-                    use = import_alone(folder, standard, [compiler, flag, *extra])
+                    use = import_alone(folder, standard, command)
                     module = {IMPORTED_ALONE: use} if use else None
                 else:
-                    module = module_commands(folder, standard, [compiler, flag, *extra], output,
-                                             optimise)
+                    module = module_commands(folder, standard, command, output, optimise)
                 if args.module_only and module is None:
                     continue
                 files = workload_sources(folder) if args.workload else (
-                    parse_sources if args.parse else sources)(folder, standard,
-                                                              [compiler, flag, *extra])
-                commands = {label: [compiler, flag, *extra, "-I", str(HEADER.parent), *output,
-                                    str(path)]
+                    parse_sources if args.parse else sources)(folder, standard, command)
+                commands = {label: [*command, "-I", str(HEADER.parent), *output, str(path)]
                             for label, path in files.items()}
                 commands.update(module or {})
                 times = {label: [] for label in commands}
