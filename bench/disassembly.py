@@ -164,20 +164,21 @@ def objects_of(build_dir):
     return sorted(pathlib.Path(build_dir).glob("bench/CMakeFiles/suVector_benchmark.dir/**/*.o"))
 
 
-def measure(build_dir, configuration):
-    """The CSV's lines for one build: every row of ROWS with the vector and
-    each of its peers."""
-    defined = functions(objects_of(build_dir))
-    lines = []
+def row_roots(defined):
+    """(row, peer, its function and clones) for the vector and each peer of
+    every row of ROWS that the build has."""
     for row in rows():
         for peer in ["Checked", *dict.fromkeys(p for p, _ in row.peers)]:
             roots = row_functions(defined, row.name, peer)
-            if not roots:
-                continue
-            counts = count(defined, reached(defined, roots))
-            lines.append({"configuration": configuration, "row": row.name, "peer": peer,
-                          **counts})
-    return lines
+            if roots:
+                yield row.name, peer, roots
+
+
+def measure(build_dir, configuration):
+    """The CSV's lines for one build."""
+    defined = functions(objects_of(build_dir))
+    return [{"configuration": configuration, "row": row, "peer": peer,
+             **count(defined, reached(defined, roots))} for row, peer, roots in row_roots(defined)]
 
 
 def sizes(build_dir, configuration):
@@ -191,15 +192,10 @@ def sizes(build_dir, configuration):
                                  text=True, check=True).stdout
         for match in filter(None, map(SYMBOL.match, listing.splitlines())):
             size_of[(path.name, match.group(2))] = int(match.group(1), 16)
-    lines = []
-    for row in rows():
-        for peer in ["Checked", *dict.fromkeys(p for p, _ in row.peers)]:
-            roots = row_functions(defined, row.name, peer)
-            if roots:
-                lines.append({"configuration": configuration, "row": row.name, "peer": peer,
-                              "bytes": sum(size_of.get(k, 0) for k in roots),
-                              "with_callees": sum(size_of.get(k, 0)
-                                                  for k in reached(defined, roots))})
+    lines = [{"configuration": configuration, "row": row, "peer": peer,
+              "bytes": sum(size_of.get(k, 0) for k in roots),
+              "with_callees": sum(size_of.get(k, 0) for k in reached(defined, roots))}
+             for row, peer, roots in row_roots(defined)]
     for peer, name in PROGRAMS.items():
         program = pathlib.Path(build_dir) / "bench" / name
         if program.exists():
@@ -263,11 +259,10 @@ def write(path, lines, keep_others=False):
             writer.writerows(kept)
 
 
-def table(path):
+def table(lines):
     """The refusals (calls and throws in line) left in the vector's function
     of each row, a column per configuration, in the order of ROWS."""
-    with open(path, newline="") as f:
-        lines = [line for line in csv.DictReader(f) if line["peer"] == "Checked"]
+    lines = [line for line in lines if line["peer"] == "Checked"]
     configurations = list(dict.fromkeys(line["configuration"] for line in lines))
     left = {(line["configuration"], line["row"]):
             int(line["refusals"]) + int(line["double_throws"]) for line in lines}
@@ -293,7 +288,7 @@ def main():
     if args.source:
         with open(args.source, newline="") as f:
             lines = list(csv.DictReader(f))
-        print(size_table(lines) if lines and "bytes" in lines[0] else table(args.source))
+        print(size_table(lines) if lines and "bytes" in lines[0] else table(lines))
         return
     if not args.build_dir or not objects_of(args.build_dir):
         sys.exit(f"{args.build_dir}: no object files of the benchmark")
