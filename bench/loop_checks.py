@@ -88,21 +88,15 @@ def compile_row(compiler, optimisation, row, peer, include, workdir):
 def parse(assembly):
     """The file as (label or None, mnemonic, operands) lines, and each
     label's index."""
-    lines = []
-    labels = {}
+    lines, labels = [], {}
     for text in assembly.splitlines():
         text = text.split("#", 1)[0].rstrip()
-        label = LABEL.match(text)
-        if label:
+        if label := LABEL.match(text):
             labels[label.group(1)] = len(lines)
             lines.append((label.group(1), None, ""))
-            continue
-        size = SIZE.match(text)
-        if size:
+        elif size := SIZE.match(text):
             lines.append((None, ".size", size.group(1)))
-            continue
-        instruction = INSTRUCTION.match(text)
-        if instruction:
+        elif instruction := INSTRUCTION.match(text):
             lines.append((None, instruction.group(1), instruction.group(2)))
     return lines, labels
 
@@ -169,9 +163,7 @@ def summary(assembly, function="row"):
         return []
     found = []
     for first, last in loops_of(lines, labels, function):
-        checks = 0
-        packed = False
-        body = []
+        checks, packed, body = 0, False, []
         for index in range(first, last + 1):
             label, mnemonic, operands = lines[index]
             body.append(f"{label}:" if label else f"    {mnemonic} {operands}".rstrip())
@@ -202,13 +194,9 @@ def cell(checked, peer):
 
 
 def remarks_of(text):
-    kept = []
-    for line in text.splitlines():
-        if "remark:" in line or "missed:" in line or "optimized:" in line or "error:" in line:
-            line = re.sub(r"^.*?(remark|missed|optimized|error):", r"\1:", line).strip()
-            if line not in kept:
-                kept.append(line)
-    return kept
+    """The compiler's remarks and errors, each once, from the first keyword on."""
+    found = (re.search(r"(remark|missed|optimized|error):.*", line) for line in text.splitlines())
+    return list(dict.fromkeys(match.group().strip() for match in found if match))
 
 
 def print_table(header, table, markdown):
