@@ -11,37 +11,27 @@ compiles, taken in turns so that a change in the machine's load falls on
 all alike, and the ratios from that one run.
 
 Where the compiler builds the module (Clang 16 on, C++20 on), the same file
-is also compiled importing it (`import suVector;`), and the module's own
-build, which a project pays once, is timed beside it.
+is also compiled through `import suVector;`, beside the module's own build,
+which a project pays once. Goal: at most 1.10 against the same work with
+std::vector; a * marks a miss. Compilers that aren't installed are skipped.
 
-    include_cost.py [--runs N] [--markdown] [--syntax-only | -O0 | --parse] [--module-only]
-                    [--out CSV]
+    include_cost.py [--runs N] [--markdown] [--syntax-only | -O0 | --parse]
+                    [--module-only] [--workload] [--out CSV]
     include_cost.py --from CSV [--markdown]
 
 --syntax-only parses and instantiates without making code, to tell the
-cost of the headers and templates from the cost of compiling what the file
-uses; -O0 compiles without optimising, as a debug build does. The goal, at
-most 1.10, is against the same work with std::vector; a * marks a miss.
---module-only times only the compilers that build the module. --out keeps
-the medians as CSV, a line per compiler, standard and file; --from prints
-the table from such a file without compiling.
-
---parse times what the include alone costs, parsed only: a file that
-includes suVector.h and nothing else, against one that includes <vector>
-(and <span> from C++20, which the vector's views stand for), with suGrid.h
-alone and `import suVector;` alone beside them. Its goal, at most 1.25, is
-against <vector> (and <span>). The CSV is the same:
+headers' and templates' cost from the code's; --module-only times only the
+compilers that build the module. --parse times the include alone, parsed
+only: suVector.h against <vector> (and <span> from C++20, which the views
+stand for), with suGrid.h and `import suVector;` alone beside it; its goal
+is at most 1.25. --workload times a realistic file, the benchmark's image
+pipeline (workload/image_checked.cpp: vectors, views and a grid), against
+the same over std::vector (workload/image_standard.cpp), with GCC 12 and
+Clang 22 at C++17 and C++20 and each file's includes alone beside them.
+--out keeps the medians, a line per compiler, standard and file, and --from
+prints such a file's table again:
 
     compiler,standard,file,median_ms,compiles,output
-
---workload times a realistic file instead, the image pipeline of the
-benchmark (workload/image_checked.cpp, vectors, views and a grid) against
-the same over std::vector (workload/image_standard.cpp, at, and std::span
-from C++20), with GCC 12 and Clang 22 at C++17 and C++20, and each
-file's includes alone beside them; the goal is 1.10, as for the same work
-above.
-
-Compilers that aren't installed are skipped.
 """
 import argparse
 import csv

@@ -94,12 +94,8 @@ PROGRAM_FILTER = "/(15|4096)$|Make<.*>/1048576$|RejectAndCatch|ImagePipeline"
 SMOKE_FILTERS = ("/1$", "/(15|4096|1048576)$|^[^/]*$|ImagePipeline")
 
 
-def folder_of(name, shift, build_root):
-    return build_root / f"{'-'.join(name.replace('-', '').split())}-s{shift}"
-
-
 def build(name, compiler, optimisation, toolchain, shift, build_root):
-    folder = folder_of(name, shift, build_root)
+    folder = build_root / f"{'-'.join(name.replace('-', '').split())}-s{shift}"
     flags = f"{optimisation} -DNDEBUG -falign-functions=64 -fpatchable-function-entry={shift}"
     configure = ["cmake", "-S", str(SOURCE), "-B", str(folder), "-G", "Ninja",
                  "-DCMAKE_BUILD_TYPE=Release", f"-DCMAKE_CXX_COMPILER={compiler}",
@@ -238,16 +234,14 @@ def run_all(programs, filters, options, side_by_side):
     a time, each pinned to a CPU: the samples file's lines. Each cell is a
     short process of its own, its vector's and peers' repetitions
     interleaved, so that a slow spell of the processor falls on both sides."""
-    cpus = sorted(os.sched_getaffinity(0))[-side_by_side:]
     free = queue.Queue()
-    for cpu in cpus:
+    for cpu in sorted(os.sched_getaffinity(0))[-side_by_side:]:
         free.put(cpu)
 
     def one(name, shift, program):
         cpu = free.get()
         try:
-            pinned = ["taskset", "-c", str(cpu)] if side_by_side > 1 else []
-            command = pinned + [str(program)]
+            command = (["taskset", "-c", str(cpu)] if side_by_side > 1 else []) + [str(program)]
             times = {}
             listed = subprocess.run([*command, "--benchmark_list_tests"], check=True,
                                     capture_output=True, text=True).stdout.split()
