@@ -276,11 +276,11 @@ def parts(configurations, smoke=False):
 def design(configurations, samples):
     """The design record: its numbers, the noise figure of `samples` that
     set the builds, and the budget of every part."""
-    seconds = DESIGN["build_seconds"]
+    seconds, debug = DESIGN["build_seconds"], dict(DESIGN["parts"])["debug"]
     record = {**{k: v for k, v in DESIGN.items() if k != "parts"},
               "noise": noise([l for l in samples if l["run"] == "0"], 1 << 20), "parts": {}}
     for name, _, chosen, shifts, goal in parts(configurations):
-        kinds = ["debug" if re.search(r"-O0|-Og", c[2]) else "optimised" for c in chosen]
+        kinds = ["debug" if re.search(debug, c[0]) else "optimised" for c in chosen]
         cpu = sum(len(shifts) * (seconds[k][0] + seconds[k][1 if goal else 2]) for k in kinds)
         record["parts"][name] = {
             "configurations": len(chosen), "builds": len(shifts), "cpu_seconds": cpu,
@@ -322,14 +322,14 @@ def run_part(args, part, out, record, run_options):
                         args.side_by_side)]
     lines = merge(read_samples(samples_path(out)), measured)
     write_samples(samples_path(out), lines)
-    for path, number in ((out, "0"), (out.with_name("replication.csv"), "1")):
+    replication = out.with_name("replication.csv")
+    for path, number in ((out, "0"), (replication, "1")):
         chosen = [line for line in lines if str(line["run"]) == number]
         if chosen:
             write_csv(path, summarise(chosen))
-    if out.with_name("replication.csv").exists():
+    if replication.exists():
         first, names = read(out)
-        agreement(first, read(out.with_name("replication.csv"))[0], names,
-                  out.with_name("agreement.csv"))
+        agreement(first, read(replication)[0], names, out.with_name("agreement.csv"))
     record.setdefault("parts", {})[name] = {
         "placements": len(shifts), "side_by_side": args.side_by_side,
         "seconds": round(time.monotonic() - started), "date": time.strftime("%Y-%m-%d"),

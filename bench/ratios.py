@@ -195,10 +195,9 @@ MARKS = {"met": "", "missed": "*", "undecided": "?", None: ""}
 
 def times_of(program, options):
     """Each benchmark's real times by name, from one run of `program` (a
-    command's words) with the repetitions of all interleaved at random;
-    later options override earlier ones."""
-    command = [*program, "--benchmark_enable_random_interleaving=true",
-               "--benchmark_repetitions=15", "--benchmark_format=json", *options]
+    command's words) with the repetitions of all interleaved at random."""
+    command = [*program, "--benchmark_enable_random_interleaving=true", "--benchmark_format=json",
+               *options]
     run = json.loads(subprocess.run(command, check=True, capture_output=True, text=True).stdout)
     found = {}
     for benchmark in run["benchmarks"]:
