@@ -213,9 +213,7 @@ def size_table(lines):
     judged against the goal."""
     configurations = list(dict.fromkeys(line["configuration"] for line in lines))
     found = {(l["configuration"], l["row"], l["peer"]): l for l in lines}
-    out = ["| the vector's code, with what it calls | against | " + " | ".join(configurations)
-           + " |", "|" + "---|" * (len(configurations) + 2)]
-    judged = []
+    out, judged = [], []
     for name, label in [*((r.name, r.label) for r in rows()),
                         ("program", "the workload, a whole program (code and data)")]:
         column = "bytes" if name == "program" else "with_callees"
@@ -231,11 +229,11 @@ def size_table(lines):
                 missed = name == "program" and ours / theirs > PROGRAM_GOAL
                 judged += [missed] if name == "program" else []
                 cells.append(f"{ours / theirs:.2f}{'*' * missed} ({ours:,} / {theirs:,})")
-            out.append(f"| {label} | {ratios.PEER_NAMES.get(peer, peer)} | {' | '.join(cells)} |")
-    out.append(f"bytes, the vector's / the peer's; goal: the whole program at most "
-               f"{PROGRAM_GOAL:.2f} against std::vector's with `at`, * a miss: met in "
-               f"{judged.count(False)} of {len(judged)} cells; the rows have none")
-    return "\n".join(out)
+            out.append([label, ratios.PEER_NAMES.get(peer, peer), *cells])
+    header = ["the vector's code, with what it calls", "against", *configurations]
+    return (ratios.markdown(header, out) + "\nbytes, the vector's / the peer's; goal: the whole "
+            f"program at most {PROGRAM_GOAL:.2f} against std::vector's with `at`, * a miss: met "
+            f"in {judged.count(False)} of {len(judged)} cells; the rows have none")
 
 
 def write(path, lines, keep_others=False):
@@ -266,14 +264,10 @@ def table(lines):
     configurations = list(dict.fromkeys(line["configuration"] for line in lines))
     left = {(line["configuration"], line["row"]):
             int(line["refusals"]) + int(line["double_throws"]) for line in lines}
-    out = ["| the vector's function of | " + " | ".join(configurations) + " |",
-           "|" + "---|" * (len(configurations) + 1)]
-    for row in rows():
-        if any((c, row.name) in left for c in configurations):
-            out.append(f"| {row.label} | " +
-                       " | ".join(str(left.get((c, row.name), "")) for c in configurations) +
-                       " |")
-    return "\n".join(out)
+    return ratios.markdown(["the vector's function of", *configurations],
+                           [[row.label, *(left.get((c, row.name), "") for c in configurations)]
+                            for row in rows()
+                            if any((c, row.name) in left for c in configurations)])
 
 
 def main():

@@ -408,11 +408,16 @@ def heading(results):
             f" interval]; * marks a missed goal, ? an undecided one (judge)")
 
 
+def markdown(header, lines):
+    """A Markdown table of the header's cells and each line's."""
+    return "\n".join(["| " + " | ".join(header) + " |", "|" + "---|" * len(header),
+                      *("| " + " | ".join(map(str, cells)) + " |" for cells in lines)])
+
+
 def table(results, configurations, sizes):
     """The ratio table in Markdown: a line per row, peer and size, a column
     per configuration. A row's own sizes replace `sizes`."""
-    header = ["checked vector", "against", "goal", *configurations]
-    lines = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
+    lines = []
     for row in rows():
         for peer, goal in row.peers:
             for size in sorted({k[3] for k in results if k[1] == row.name and k[2] == peer}):
@@ -426,9 +431,8 @@ def table(results, configurations, sizes):
                                        f"{cell[2]:.2f}]" if cell else "")
                 target = (BOUNDS.get(row.bound, f"bound by {row.bound}") if row.bound
                           else f"<= {goal:.2f}" if goal is not None else "")
-                lines.append(f"| {what} | {PEER_NAMES.get(peer, peer)} | {target} | " +
-                             " | ".join(cells_shown) + " |")
-    return "\n".join(lines)
+                lines.append([what, PEER_NAMES.get(peer, peer), target, *cells_shown])
+    return markdown(["checked vector", "against", "goal", *configurations], lines)
 
 
 def verdicts(results, configurations, smallest):
@@ -505,10 +509,8 @@ def reasons():
             if goal is None:
                 grouped.setdefault((PEER_NAMES.get(peer, peer), row.reasons[peer]),
                                    []).append(row.label)
-    lines = ["| against | why no goal | rows |", "|---|---|---|"]
-    lines += [f"| {peer} | {why} | {'; '.join(labels)} |"
-              for (peer, why), labels in grouped.items()]
-    return "\n".join(lines)
+    return markdown(["against", "why no goal", "rows"],
+                    [[peer, why, "; ".join(labels)] for (peer, why), labels in grouped.items()])
 
 
 def pairs(what):
