@@ -353,10 +353,9 @@ def summarise(lines):
         goal = goal_of.get(key[1:3]) if key[4] == "ratio" and reported(key[3]) else None
         figures = (interval(groups, zlib.crc32("|".join(map(str, key)).encode()), goal)
                    if key[4] == "ratio" else [statistics.median(own)] * 3 + [None, None])
-        found.append(dict(zip(FIELDS, [*key, *(f"{v:.6g}" for v in (*figures[:3], min(own),
-                                                                      max(own))), len(groups),
-                                       *("" if p is None else f"{p:.6g}" for p in figures[3:]),
-                                       ""])))
+        numbers = [f"{v:.6g}" for v in (*figures[:3], min(own), max(own))]
+        p_values = ["" if p is None else f"{p:.6g}" for p in figures[3:]]
+        found.append(dict(zip(FIELDS, [*key, *numbers, len(groups), *p_values, ""])))
     judged = [line for line in found if line["p_met"]]
     for line, verdict_ in zip(judged, judge([float(l["p_met"]) for l in judged],
                                             [float(l["p_missed"]) for l in judged])):
@@ -401,8 +400,7 @@ def cells(results, configurations, smallest=0):
 
 
 def heading(results):
-    """The line above a table: how many builds each median is of, and what
-    the marks mean."""
+    """The line above a table: the builds behind each median, and the marks."""
     counts = " or ".join(str(b) for b in sorted({v[5] for v in results.values()}))
     return (f"median over {counts} builds per configuration [its own {DESIGN['confidence']:.0%}"
             f" interval]; * marks a missed goal, ? an undecided one (judge)")
