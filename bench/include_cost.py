@@ -115,9 +115,8 @@ def needed_headers(command):
             continue
         depth = len(dots)
         is_ours = pathlib.Path(path.strip()).resolve().parent == ours
-        if depth == 1 or parents.get(depth - 1):
-            if not is_ours:
-                names.append(pathlib.Path(path.strip()).name)
+        if (depth == 1 or parents.get(depth - 1)) and not is_ours:
+            names.append(pathlib.Path(path.strip()).name)
         parents[depth] = is_ours
     return "".join(f"#include <{name}>\n" for name in dict.fromkeys(names))
 
