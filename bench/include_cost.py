@@ -175,13 +175,13 @@ def parse_sources(folder, standard, command):
 
 
 def import_alone(folder, standard, command):
-    """The command that parses `import suVector;` alone, the module built
-    first, or None where this compiler and standard can't build it."""
+    """The command that parses `import suVector;` alone, by its label, the
+    module built first, or None where this compiler and standard can't."""
     module = module_commands(folder, standard, command, ["-fsyntax-only"], "-O2")
     if module is None:
         return None
     (folder / "import.cpp").write_text("import suVector;\n")
-    return module[IMPORTED][:-1] + [str(folder / "import.cpp")]
+    return {IMPORTED_ALONE: module[IMPORTED][:-1] + [str(folder / "import.cpp")]}
 
 
 def print_line(cells, markdown, header=False):
@@ -333,8 +333,7 @@ def main():
                 if args.workload:
                     module = None
                 elif args.parse:
-                    use = import_alone(folder, standard, command)
-                    module = {IMPORTED_ALONE: use} if use else None
+                    module = import_alone(folder, standard, command)
                 else:
                     module = module_commands(folder, standard, command, output, optimise)
                 if args.module_only and module is None:
