@@ -331,15 +331,15 @@ def cell_values(lines):
         key = (line["configuration"], line["row"], line["variant"], int(line["size"]))
         times.setdefault(key, {})[(int(line["placement"]), int(line["run"]))] = [
             float(value) for value in line["times"].split()]
-    found = {}
+    found = collections.defaultdict(lambda: collections.defaultdict(list))
     for (configuration, row, variant, size), runs in times.items():
         checked = times.get((configuration, row, "Checked", size), {})
         for (placement, run), values in runs.items():
-            found.setdefault((configuration, row, variant, size, "ns_per_element"), {}
-                             ).setdefault(placement, []).extend(v / max(size, 1) for v in values)
+            found[configuration, row, variant, size, "ns_per_element"][placement].extend(
+                v / max(size, 1) for v in values)
             if variant != "Checked" and checked.get((placement, run)):
-                found.setdefault((configuration, row, variant, size, "ratio"), {}).setdefault(
-                    placement, []).extend(c / v for c, v in zip(checked[placement, run], values))
+                found[configuration, row, variant, size, "ratio"][placement].extend(
+                    c / v for c, v in zip(checked[placement, run], values))
     return found
 
 
