@@ -195,8 +195,8 @@ def ms(seconds):
 
 
 def ratio(ours, theirs, goal=None, judged=None):
-    """ours / theirs to two places; against a goal, a * on a miss, which
-    joins `judged`, judged unrounded."""
+    """ours / theirs to two places; against a goal, a * where the unrounded
+    ratio misses it, and the miss or not appended to `judged`."""
     if goal is None:
         return f"{ours / theirs:.2f}"
     judged.append(ours / theirs > goal)

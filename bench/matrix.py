@@ -15,17 +15,16 @@ of the machine. The design (ratios.DESIGN) fixes every number:
     matrix.py --describe RECORD_JSON
 
 A part is a group of configurations at the design's builds and goal sizes,
-or the curves (the other sizes at fewer builds); each joins its samples and
-writes the results, so that it can be committed alone, and the record lists
-it as done. No cell is measured again for its verdict. --rows: only these
-rows, new or changed. --smoke: two placements and four sizes, briefly, into
-the build folder; its figures mean nothing. --program: one build run once at
-the tables' sizes. --placements N: a short run for trying a change, N of the
-run's placements spread over the cycle at the goal sizes (or --sizes), as
-one part, into a CSV outside bench/results: no verdict. Each part also
-counts what is left of the checks in each configuration's first build
-(disassembly.py). The i386 build is skipped
-where libbenchmark-dev:i386 is missing, and Clang 22's where clang++-22 is.
+or the curves (the other sizes at fewer builds); each joins its samples,
+writes the results and counts what is left of the checks in each
+configuration's first build (disassembly.py), so that it can be committed
+alone, and the record lists it as done. No cell is measured again for its
+verdict. --smoke: two placements and four sizes, briefly, into the build
+folder; its figures mean nothing. --program: one build run once at the
+tables' sizes. --placements N: a short run for trying a change, N of the
+run's placements spread over the cycle, as one part: no verdict. The i386
+build is skipped where libbenchmark-dev:i386 is missing, and Clang 22's
+where clang++-22 is.
 """
 import argparse
 import concurrent.futures
